@@ -1,0 +1,9 @@
+#include "levels/built_in.h"
+
+namespace levels {
+
+shell::LevelClasses builtInLevels() {
+    return {};
+}
+
+}  // namespace levels
