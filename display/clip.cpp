@@ -60,6 +60,13 @@ Clip& Clip::addChild(const Symbol& symbol, std::string name) {
     return *added;
 }
 
+Clip& Clip::addChildBehind(const Symbol& symbol, std::string name) {
+    Clip& added = addChild(symbol, std::move(name));
+    std::rotate(layers_.begin(), layers_.end() - 1, layers_.end());
+    layers_.front().behind = true;
+    return added;
+}
+
 void Clip::addChild(Clip& root) {
     root.removeFromParent();
     root.parent_ = this;
@@ -181,7 +188,7 @@ void Clip::buildFrame(int frame) {
     }
     for (Layer& layer : before) {
         if (!layer.placement) {
-            layers_.push_back(std::move(layer));
+            layers_.insert(layer.behind ? layers_.begin() : layers_.end(), std::move(layer));
         } else if (layer.child) {
             layer.child->parent_ = nullptr;
         }

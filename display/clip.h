@@ -45,6 +45,7 @@ public:
     struct Layer {
         const Placement* placement;  ///< Null for a child that was added by code.
         std::shared_ptr<Clip> child;
+        bool behind = false;  ///< Added by code behind the timeline's own layers.
     };
 
     /// The new clip is empty, before its first frame.
@@ -71,6 +72,8 @@ public:
 
     /// Builds a child on top of all others, on its first frame. It stays on every frame.
     Clip& addChild(const Symbol& symbol, std::string name);
+    /// The same, behind everything that the clip shows.
+    Clip& addChildBehind(const Symbol& symbol, std::string name);
     /// Puts the root of another scene on top of all other children.
     void addChild(Clip& root);
     void removeFromParent();
