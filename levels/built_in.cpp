@@ -1,9 +1,21 @@
 #include "levels/built_in.h"
 
+#include "levels/common/level.h"
+#include "levels/level1/level1.h"
+
 namespace levels {
+namespace {
+
+shell::LevelClass classOf(Plan (*plan)()) {
+    return [plan](shell::LevelHost& host) { return std::make_unique<Level>(host, plan()); };
+}
+
+}  // namespace
 
 shell::LevelClasses builtInLevels() {
-    return {};
+    return {
+        {"level1", classOf(level1::plan)},
+    };
 }
 
 }  // namespace levels

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "levels/common/plan.h"
+
+// The common kinds of scene part. Each turns into a Part, so a level lists them side by side, with
+// plain Parts for whatever is one of a kind.
+namespace levels {
+
+/// A container whose open frame offers items.
+struct ItemDisplay {
+    std::string symbol;
+    int frame = 2;
+    Flag sets;
+    std::vector<Item> offers;
+    Script then;
+
+    operator Part() const;
+};
+
+/// The same thing seen from another view: it shows the items until they are taken, and offers none.
+struct DisplayCopy {
+    std::string symbol;
+    int frame = 2;
+    Flag sets;
+    std::vector<Item> shows;
+    Script then;
+
+    operator Part() const;
+};
+
+/// Reaching one frame sets one flag.
+struct StateMarker {
+    std::string symbol;
+    int frame = 2;
+    Flag sets;
+
+    operator Part() const;
+};
+
+/// A door, lid or drawer that its own control opens, from frame 1 to frame 2.
+struct OpenerDoor {
+    std::string symbol;
+    Path opener;
+    Pointer event = Pointer::Press;
+    Condition unless = never();  ///< The opener does nothing while this holds.
+    std::vector<Flag> sets;      ///< Set by the opener.
+    std::vector<Item> offers;
+    Script whenOpen;
+
+    operator Part() const;
+};
+
+/// A container whose control leads to its lock's view. The level opens it, to frame 2.
+struct LockedContainer {
+    std::string symbol;
+    Path control;
+    std::string lockView;
+    std::vector<Item> offers;
+    Script whenOpen;
+
+    operator Part() const;
+};
+
+/// Frames that follow each other by themselves, from `first` until `last` holds.
+struct Run {
+    int first = 2;
+    int last = 0;
+    Duration delay{};
+    bool busy = false;  ///< The busy cover is shown on `first` and hidden on `last`.
+};
+
+/// An appliance that waits at stations for the player, and runs from one to the next.
+struct StagedDevice {
+    std::string symbol;
+    std::vector<Run> runs;
+    std::map<int, Script> frames;  ///< Each runs after what `runs` do on that frame.
+
+    operator Part() const;
+};
+
+/// One run, whose last frame sets a flag and offers items.
+struct TimedAnimation {
+    std::string symbol;
+    Run run;
+    Flag sets;
+    std::vector<Item> offers;
+    Script then;
+
+    operator Part() const;
+};
+
+/// An animation that plays by itself shortly after it is built, with the back button hidden.
+struct PlayedAnimation {
+    std::string symbol;
+    Duration startDelay{};
+    int last = 0;
+    Flag sets;
+    std::vector<Item> offers;
+
+    operator Part() const;
+};
+
+/// A clip that carries use targets on its first frame and shows a marker for each use made.
+struct UseTargetHolder {
+    struct Marker {
+        Path clip;
+        Flag shownBy;
+    };
+
+    std::string symbol;
+    Paths targets;
+    std::vector<Marker> markers;
+    Script then;
+
+    operator Part() const;
+};
+
+/// Children that look like buttons and do nothing when clicked.
+struct InertButtonSet {
+    std::string symbol = "inObj2";
+    Paths buttons = numbered("knife", 5);
+
+    operator Part() const;
+};
+
+}  // namespace levels

@@ -1,0 +1,39 @@
+#include "levels/common/wheel_lock.h"
+#include "levels/level1/flags.h"
+#include "levels/level1/level1.h"
+
+namespace levels::level1 {
+
+// The clock reads 6:12. A digit wheel shows its frame less one.
+Script drawerLock() {
+    return WheelLock{
+        .wheels = {"no_mc.n1_mc", "no_mc.n2_mc", "no_mc.n3_mc"},
+        .target = {7, 2, 3},
+        .gate = batteryFitted,
+        .onSolved = {set(paperDrawerOpen), showFrame("no_mc", 2)},
+    };
+}
+
+// The rubbing shows shapes of 4, 8 and 6 corners.
+Script boxLock() {
+    return WheelLock{
+        .wheels = numbered("panel1.numm.n", 3),
+        .target = {5, 9, 7},
+        .gate = pencilDrawerOpen,
+        .onSolved = after(200ms, {set(boxUnlocked), showFrame("panel1.numm", 2)}),
+    };
+}
+
+// The book shows cup, spoon, pear and fish.
+Script tileLock() {
+    return WheelLock{
+        .wheels = {"wall_mc.f1_mc", "wall_mc.f2_mc", "wall_mc.f3_mc", "wall_mc.f4_mc"},
+        .states = 5,
+        .target = {2, 5, 4, 3},
+        .gate = bookRead,
+        .onSolved = {set(tilesSolved), hide("wall_mc.f2_mc"), hide("wall_mc.f4_mc"),
+                     show("tiles_mc"), playFrom("tiles_mc", 2)},
+    };
+}
+
+}  // namespace levels::level1
