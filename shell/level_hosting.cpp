@@ -10,8 +10,14 @@ namespace shell {
 using namespace std::chrono_literals;
 
 LevelHosting::LevelHosting(LevelHost& host, display::Clip& root, LevelClasses builtIn,
-                           ModuleLoader& ldr, const Settings& settings)
-    : host_(host), root_(root), builtIn_(std::move(builtIn)), ldr_(ldr), settings_(settings) {}
+                           ModuleLoader& ldr, const Settings& settings,
+                           std::function<void()> onModuleFailed)
+    : host_(host),
+      root_(root),
+      builtIn_(std::move(builtIn)),
+      ldr_(ldr),
+      settings_(settings),
+      onModuleFailed_(std::move(onModuleFailed)) {}
 
 LevelHosting::~LevelHosting() {
     leave();
@@ -64,14 +70,19 @@ void LevelHosting::onChildComplete(LevelClass moduleClass) {
         if (!moduleLevel_) throw std::runtime_error("it made no level");
         run(*moduleLevel_);
     } catch (const std::exception& error) {
-        endRunning();
-        host_.stage().reportDefect("the module of level " + std::to_string(host_.lev()) +
-                                   " failed to start: " + error.what());
+        dropFailedModule(error.what());
         return;
     }
     if (!running_) return;  // It has finished already.
     showLoading(false);
     host_.startTimer(host_.lev());
+}
+
+void LevelHosting::dropFailedModule(const std::string& why) {
+    endRunning();
+    onModuleFailed_();
+    host_.stage().reportDefect("the module of level " + std::to_string(host_.lev()) +
+                               " failed to start: " + why);
 }
 
 void LevelHosting::run(HostedLevel& level) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "display/clip.h"
 #include "shell/device.h"
@@ -15,8 +17,9 @@ namespace shell {
 /// scene. The object is destroyed when a later level starts.
 class LevelHosting {
 public:
+    /// `onModuleFailed` undoes what a module asked of the host before it threw.
     LevelHosting(LevelHost& host, display::Clip& root, LevelClasses builtIn, ModuleLoader& ldr,
-                 const Settings& settings);
+                 const Settings& settings, std::function<void()> onModuleFailed);
     ~LevelHosting();
     LevelHosting(const LevelHosting&) = delete;
     LevelHosting& operator=(const LevelHosting&) = delete;
@@ -35,6 +38,7 @@ private:
     void startBuiltIn();
     void download();
     void onChildComplete(LevelClass moduleClass);
+    void dropFailedModule(const std::string& why);
     void run(HostedLevel& level);
     void endRunning();
     void showLoading(bool loading);
@@ -44,6 +48,7 @@ private:
     LevelClasses builtIn_;
     ModuleLoader& ldr_;
     const Settings& settings_;
+    std::function<void()> onModuleFailed_;
 
     display::TimerId pendingStart_ = 0;
     std::unique_ptr<HostedLevel> bgClip_;

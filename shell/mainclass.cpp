@@ -34,7 +34,8 @@ Mainclass::Mainclass(display::Stage& stage, Device device, Settings settings, Le
       timer_(scene_, scores_),
       levelSelect_(root(), settings_, [this](int level) { levelSelected(level); }),
       options_(root(), timer_, music_, adverts_, links_),
-      hosting_(*this, root(), std::move(levels), device.modules, settings_) {
+      hosting_(*this, root(), std::move(levels), device.modules, settings_,
+               [this] { moduleFailed(); }) {
     device_.application.keepAwake();
     root().setFrameScript([this](Clip&, int) { enterScreen(); });
     stage.root().addChild(root());
@@ -105,6 +106,12 @@ void Mainclass::enterLevelComplete() {
 void Mainclass::leavePlay() {
     hosting_.leave();
     timer_.hold();
+}
+
+void Mainclass::moduleFailed() {
+    timer_.stop();
+    options_.coverButton(false);
+    options_.showButton(true);
 }
 
 void Mainclass::levelSelected(int level) {

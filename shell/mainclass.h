@@ -53,7 +53,7 @@ public:
     void incFunc() override { scores_.incFunc(lev_); }
     void showEscapePage() override;
     void coverOptions(bool covered) override { options_.coverButton(covered); }
-    void hideOptions() override { options_.hideButton(); }
+    void hideOptions() override { options_.showButton(false); }
     void interAdFun() override { adverts_.interAdFun(); }
     void videoAdFun() override { adverts_.videoAdFun(); }
 
@@ -65,6 +65,7 @@ private:
     void enterPlay();
     void enterLevelComplete();
     void leavePlay();
+    void moduleFailed();
     void levelSelected(int level);
 
     Device device_;

@@ -25,8 +25,8 @@ void OptionsPanel::coverButton(bool covered) {
     if (Clip* cover = root_.find("ophide")) cover->setVisible(covered);
 }
 
-void OptionsPanel::hideButton() {
-    if (Clip* button = root_.find("options")) button->setVisible(false);
+void OptionsPanel::showButton(bool shown) {
+    if (Clip* button = root_.find("options")) button->setVisible(shown);
 }
 
 void OptionsPanel::optionsFunc(int lev) {

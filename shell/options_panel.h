@@ -18,9 +18,9 @@ public:
     /// Arms the button for a play of level `lev`. The art places the panel closed.
     void enter(int lev);
 
-    /// These two are a level's to call, and do nothing once the play screen has been left.
+    /// These two do nothing once the play screen has been left.
     void coverButton(bool covered);
-    void hideButton();
+    void showButton(bool shown);
 
 private:
     void optionsFunc(int lev);
