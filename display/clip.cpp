@@ -210,8 +210,8 @@ void Clip::runScripts() {
     if (script_ && frame_ == frame) script_(*this, frame);
 }
 
-Matrix Clip::transform() const {
-    return Matrix{.e = position_.x, .f = position_.y} * axes_ * Matrix{.a = scaleX_, .d = scaleY_};
+Matrix Clip::transformAt(Point position, double scaleX) const {
+    return Matrix{.e = position.x, .f = position.y} * axes_ * Matrix{.a = scaleX, .d = scaleY_};
 }
 
 void Clip::setVisible(bool visible) {

@@ -113,7 +113,9 @@ public:
     /// When set, replaces the words of every text in the clip's own shapes.
     [[nodiscard]] const std::optional<std::string>& text() const { return text_; }
     /// From the clip's coordinates to its parent's.
-    [[nodiscard]] Matrix transform() const;
+    [[nodiscard]] Matrix transform() const { return transformAt(position_, scaleX_); }
+    /// The same, if the clip had that position and scale.
+    [[nodiscard]] Matrix transformAt(Point position, double scaleX) const;
 
     void setVisible(bool visible);
     void setAlpha(double alpha) { change(alpha_, alpha); }

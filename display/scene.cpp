@@ -13,6 +13,10 @@ double easeOut(double progress) {
     return 1 - (1 - progress) * (1 - progress);
 }
 
+double wider(double scale, double other) {
+    return std::abs(scale) > std::abs(other) ? scale : other;
+}
+
 }  // namespace
 
 struct Scene::Motion {
@@ -60,7 +64,15 @@ void Scene::tween(Clip& clip, Tween target) {
 }
 
 void Scene::stopTween(const Clip& clip) {
-    if (const auto running = tweens_.extract(&clip)) cancel(running.mapped());
+    if (const auto running = tweens_.extract(&clip)) {
+        if (clip.shown()) stage_.invalidate();  // It may have been drawn stretched.
+        cancel(running.mapped().nextStep);
+    }
+}
+
+Matrix Scene::steadyTransform(const Clip& clip) const {
+    const auto running = tweens_.find(&clip);
+    return running == tweens_.end() ? clip.transform() : running->second.steady;
 }
 
 void Scene::stepTween(const Motion& motion) {
@@ -81,7 +93,10 @@ void Scene::stepTween(const Motion& motion) {
         tweens_.erase(&clip);
         if (to.onComplete) to.onComplete();
     } else {
-        tweens_[&clip] = after(std::min(left, displayTick), [this, motion] { stepTween(motion); });
+        tweens_[&clip] = {
+            after(std::min(left, displayTick), [this, motion] { stepTween(motion); }),
+            clip.transformAt(to.position.value_or(clip.position()),
+                             to.scaleX ? wider(motion.scaleX, *to.scaleX) : clip.scaleX())};
     }
 }
 

@@ -53,6 +53,9 @@ public:
     /// without completing.
     void tween(Clip& clip, Tween target);
     void stopTween(const Clip& clip);
+    /// A transform that stays the same all through the clip's tween, for a renderer to draw it at:
+    /// its last position, at its widest. Without a tween, the clip's own transform.
+    [[nodiscard]] Matrix steadyTransform(const Clip& clip) const;
 
     /// Takes the root off the stage and ends every delay, timer, tween and playing clip for good.
     void end();
@@ -61,6 +64,10 @@ public:
 private:
     friend class Clip;
     struct Motion;
+    struct RunningTween {
+        TimerId nextStep;
+        Matrix steady;
+    };
 
     void checkClasses(const Symbol& symbol);
     void applyClass(const Symbol& symbol, Clip& clip) const;
@@ -70,7 +77,7 @@ private:
     Stage& stage_;
     ClipClasses classes_;
     std::set<const Symbol*> checked_;
-    std::map<const Clip*, TimerId> tweens_;
+    std::map<const Clip*, RunningTween> tweens_;
     bool ended_ = false;
     std::shared_ptr<Clip> root_;
     std::shared_ptr<Clip> standIn_;

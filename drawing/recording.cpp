@@ -1,0 +1,49 @@
+#include "drawing/recording.h"
+
+#include <librsvg/rsvg.h>
+
+#include "display/art.h"
+#include "drawing/document.h"
+#include "drawing/transform.h"
+
+namespace drawing {
+namespace {
+
+// Cairo keeps 256ths of a unit. Recording enlarged keeps curves smooth under any zoom.
+constexpr double enlargement = 16;
+constexpr display::Matrix fromRecorded{
+    .a = 1 / enlargement, .d = 1 / enlargement, .e = -documentReach, .f = -documentReach};
+
+void render(const std::string& svg, const std::string& source, cairo_t* canvas) {
+    constexpr double side = 2 * documentReach * enlargement;
+    constexpr RsvgRectangle viewport{0, 0, side, side};
+    g_autoptr(GError) error = nullptr;
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+        g_object_unref);
+    if (!handle || !rsvg_handle_render_document(handle.get(), canvas, &viewport, &error)) {
+        throw display::AssetError(source + ": " + (error ? error->message : "cannot be drawn"));
+    }
+}
+
+}  // namespace
+
+Recording::Recording(const std::string& svg, const std::string& source)
+    : commands_(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr)) {
+    render(svg, source, canvasOn(commands_).get());
+    display::Rect ink;
+    cairo_recording_surface_ink_extents(commands_.get(), &ink.x, &ink.y, &ink.width, &ink.height);
+    bounds_ = mapped(ink, fromRecorded);
+}
+
+Surface Recording::rasterise(const display::Matrix& toPixels, const Box& area) const {
+    Surface pixels = makeSurface(CAIRO_FORMAT_ARGB32, area);
+    const Canvas canvas = canvasOn(pixels);
+    transform(canvas.get(), toPixels * fromRecorded);
+    cairo_set_source_surface(canvas.get(), commands_.get(), 0, 0);
+    cairo_paint(canvas.get());
+    cairo_surface_flush(pixels.get());
+    return pixels;
+}
+
+}  // namespace drawing

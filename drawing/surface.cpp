@@ -1,0 +1,46 @@
+#include "drawing/surface.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace drawing {
+
+Surface makeSurface(cairo_format_t format, const Box& box) {
+    Surface surface{cairo_image_surface_create(format, box.width(), box.height())};
+    if (const cairo_status_t status = cairo_surface_status(surface.get())) {
+        throw std::runtime_error("cannot make a picture of " + std::to_string(box.width()) + "x" +
+                                 std::to_string(box.height()) + ": " +
+                                 cairo_status_to_string(status));
+    }
+    cairo_surface_set_device_offset(surface.get(), -box.left, -box.top);
+    return surface;
+}
+
+Canvas canvasOn(const Surface& surface) {
+    return Canvas{cairo_create(surface.get())};
+}
+
+std::size_t bytesOf(const Surface& image) {
+    constexpr std::size_t header = 768;  // Roughly what cairo and pixman keep beside the pixels.
+    if (!image) return 0;
+    return header + static_cast<std::size_t>(cairo_image_surface_get_stride(image.get())) *
+                        cairo_image_surface_get_height(image.get());
+}
+
+Box visibleBox(cairo_t* canvas) {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(canvas, &left, &top, &right, &bottom);
+    return Box::around({left, top, right - left, bottom - top});
+}
+
+void clipTo(cairo_t* canvas, const Box& box) {
+    cairo_rectangle(canvas, box.left, box.top, box.width(), box.height());
+    cairo_clip(canvas);
+}
+
+void transform(cairo_t* canvas, const display::Matrix& m) {
+    const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.e, m.f};
+    cairo_transform(canvas, &matrix);
+}
+
+}  // namespace drawing
