@@ -14,6 +14,10 @@ constexpr double enlargement = 16;
 constexpr display::Matrix fromRecorded{
     .a = 1 / enlargement, .d = 1 / enlargement, .e = -documentReach, .f = -documentReach};
 
+// When cairo plays a recording back without a turn or a slant, it takes a short cut that rounds
+// the scale to 256ths. A slant far too small to move any point keeps it from doing so.
+constexpr display::Matrix slant{.c = 1e-12};
+
 void render(const std::string& svg, const std::string& source, cairo_t* canvas) {
     constexpr double side = 2 * documentReach * enlargement;
     constexpr RsvgRectangle viewport{0, 0, side, side};
@@ -39,7 +43,7 @@ Recording::Recording(const std::string& svg, const std::string& source)
 Surface Recording::rasterise(const display::Matrix& toPixels, const Box& area) const {
     Surface pixels = makeSurface(CAIRO_FORMAT_ARGB32, area);
     const Canvas canvas = canvasOn(pixels);
-    transform(canvas.get(), toPixels * fromRecorded);
+    transform(canvas.get(), toPixels * fromRecorded * slant);
     cairo_set_source_surface(canvas.get(), commands_.get(), 0, 0);
     cairo_paint(canvas.get());
     cairo_surface_flush(pixels.get());
