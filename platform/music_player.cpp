@@ -1,0 +1,73 @@
+#include "platform/music_player.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <utility>
+
+#include "display/art.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+constexpr int sampleRate = 44'100;
+constexpr int channels = 2;
+// Music needs no quick response, and a long buffer wakes the processor less often.
+constexpr int bufferFrames = 4096;
+constexpr int forever = -1;
+
+// Left alone, ALSA prints a screenful about each sound card that is not there.
+void quietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<SetHandler>(setHandler)(
+            [](const char*, int, const char*, int, const char*, ...) {});
+    }
+}
+
+}  // namespace
+
+MusicPlayer::MusicPlayer(std::filesystem::path music) : file_(std::move(music)) {
+    if (!is_regular_file(file_)) throw display::AssetError(file_.string() + ": no such file");
+    opener_ = std::thread([this] { open(); });
+}
+
+MusicPlayer::~MusicPlayer() {
+    opener_.join();
+    if (music_) Mix_FreeMusic(music_);
+    if (deviceOpen_) Mix_CloseAudio();
+    Mix_Quit();
+}
+
+void MusicPlayer::open() {
+    quietenAlsa();
+    deviceOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                  Mix_OpenAudio(sampleRate, AUDIO_S16SYS, channels, bufferFrames) == 0;
+    if (!deviceOpen_) {
+        logLine(std::string("no sound device, playing silently (") + SDL_GetError() + ')');
+        return;
+    }
+    Mix_Music* music = Mix_LoadMUS(file_.c_str());
+
+    const std::scoped_lock lock(mutex_);
+    music_ = music;
+    if (!music_) fault_ = file_.string() + ": " + SDL_GetError();
+    if (music_ && wanted_) Mix_PlayMusic(music_, forever);
+}
+
+void MusicPlayer::playMusic() {
+    const std::scoped_lock lock(mutex_);
+    if (!fault_.empty()) throw display::AssetError(fault_);
+    wanted_ = true;
+    if (music_) Mix_PlayMusic(music_, forever);
+}
+
+void MusicPlayer::stopAll() {
+    const std::scoped_lock lock(mutex_);
+    wanted_ = false;
+    if (music_) Mix_HaltMusic();
+}
+
+}  // namespace platform

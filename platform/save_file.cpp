@@ -1,0 +1,82 @@
+#include "platform/save_file.h"
+
+#include <sstream>
+#include <utility>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/toml_file.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isPresent(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+}
+
+fs::path unusedNameBeside(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path name = file.string() + ".damaged-" + std::to_string(number);
+        if (!isPresent(name)) return name;
+    }
+}
+
+}  // namespace
+
+SaveFile::SaveFile(const fs::path& folder) : file_(folder / "Vorns.toml") {
+    if (!isPresent(file_)) return;
+    try {
+        read();
+    } catch (const FileError& error) {
+        setAside(error.what());
+    }
+}
+
+void SaveFile::read() {
+    for (const auto& [key, node] : readToml(file_)) {
+        const auto number = node.value_exact<std::int64_t>();
+        if (number && *number >= 0 && std::in_range<std::int32_t>(*number)) {
+            values_.emplace(key.str(), static_cast<std::int32_t>(*number));
+        }
+    }
+}
+
+void SaveFile::setAside(const std::string& why) {
+    const fs::path aside = unusedNameBeside(file_);
+    std::error_code error;
+    fs::rename(file_, aside, error);
+    damagedSaveInTheWay_ = static_cast<bool>(error);
+    logLine(why + "; starting fresh, the old save " +
+            (error ? "cannot be renamed: " + error.message() : "is kept as " + aside.string()));
+}
+
+std::optional<std::int32_t> SaveFile::get(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+void SaveFile::set(std::string_view key, std::int32_t value) {
+    values_.insert_or_assign(std::string(key), value);
+}
+
+void SaveFile::flush() {
+    if (damagedSaveInTheWay_) {
+        logLine("cannot save: the damaged " + file_.string() + " is in the way");
+        return;
+    }
+    toml::table table;
+    for (const auto& [key, value] : values_) table.insert(key, value);
+    std::ostringstream text;
+    text << table << '\n';
+    try {
+        replaceFile(file_, text.str());
+    } catch (const FileError& error) {
+        logLine(std::string("cannot save: ") + error.what());
+    }
+}
+
+}  // namespace platform
