@@ -43,7 +43,8 @@ void describe(CLI::App& program, Arguments& arguments) {
             "--window", [&](const std::string& text) { arguments.window = parseSize(text); },
             "Play in a resizable window, not on the full screen")
         ->type_name("WxH");
-    program.add_option("--settings", arguments.settingsFile, "Replace shipped settings, key by key")
+    program
+        .add_option("--settings", arguments.settingsFile, "Replace shipped settings, key by key")
         ->type_name("FILE");
     program.add_option("--save-dir", arguments.saveDir, "Keep the save in this folder")
         ->type_name("DIR")

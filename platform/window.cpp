@@ -96,10 +96,10 @@ Size Window::pixelSize() const {
 void Window::show(const drawing::Picture& picture) {
     const Size size{picture.width(), picture.height()};
     if (size != textureSize_) {
-        texture_.reset(require(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
-                                                 SDL_TEXTUREACCESS_STREAMING, size.width,
-                                                 size.height),
-                               "the window's picture"));
+        texture_.reset(
+            require(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                      SDL_TEXTUREACCESS_STREAMING, size.width, size.height),
+                    "the window's picture"));
         textureSize_ = size;
     }
     SDL_UpdateTexture(texture_.get(), nullptr, picture.pixels(), picture.stride());

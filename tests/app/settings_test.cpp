@@ -27,7 +27,8 @@ TEST(Settings, AreReplacedKeyByKeyWithPathsTakenFromEachFile) {
     folder.write("settings.toml", R"(
         adverts = {banner = "banner.svg", interstitial = "full.svg", rewarded_video = "video.svg"}
         links = {rate = "market://a", more_games = "https://b", walkthroughs.20 = "https://c"}
-        modules.12 = {url = "https://old", sha256 = ")" + digest + "\"}");
+        modules.12 = {url = "https://old", sha256 = ")" +
+                                      digest + "\"}");
     const auto mine = folder.write("mine/mine.toml", R"(
         adverts = {interstitial = "/full.png", rewarded_video = ""}
         links = {rate = "market://d", walkthroughs.1 = "https://e"}
@@ -58,7 +59,8 @@ TEST(Settings, ErrorsNameTheFileAndTheKey) {
         {"modules.11.sha256 = '0" + digest + "'", "modules.11.sha256: must be 64"},
         {"modules.11.sha256 = 'g" + digest.substr(1) + "'", "modules.11.sha256: must be 64"},
         {"modules.20.url = 'https://a'", "modules.20.url: needs a digest"},
-        {"modules.15 = {url = 'http://a', sha256 = '" + digest + "'}", "modules.15.url: must start"},
+        {"modules.15 = {url = 'http://a', sha256 = '" + digest + "'}",
+         "modules.15.url: must start"},
         {"\n\nnot toml", "bad.toml:3:"},
     };
     const support::TempDir folder;

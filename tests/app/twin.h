@@ -18,9 +18,9 @@ class Twin : shell::Sound, shell::LinkOpener, shell::Application {
 public:
     explicit Twin(const std::filesystem::path& settings = {})
         : game_({.settingsFile = settings,
-                .saveDir = saveDir_.path(),
-                .onDefect = [](const std::string& defect) { ADD_FAILURE() << defect; }},
-               *this, *this, *this) {
+                 .saveDir = saveDir_.path(),
+                 .onDefect = [](const std::string& defect) { ADD_FAILURE() << defect; }},
+                *this, *this, *this) {
         settle();
     }
 

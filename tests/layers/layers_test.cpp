@@ -35,9 +35,17 @@ const std::vector<Layer> layers{
 };
 
 // The standard library's ways to files, the wall clock and chance that is not handed in.
-const Words outsideWorld{"<cstdio>",     "<ctime>",      "<filesystem>",          "<fstream>",
-                         "<future>",     "<iostream>",   "<thread>",              "steady_clock",
-                         "system_clock", "random_device", "high_resolution_clock"};
+const Words outsideWorld{"<cstdio>",
+                         "<ctime>",
+                         "<filesystem>",
+                         "<fstream>",
+                         "<future>",
+                         "<iostream>",
+                         "<thread>",
+                         "steady_clock",
+                         "system_clock",
+                         "random_device",
+                         "high_resolution_clock"};
 
 bool startsWithAny(const std::string& text, const Words& starts) {
     return std::ranges::any_of(starts, [&](const auto& start) { return text.starts_with(start); });
@@ -77,7 +85,8 @@ TEST(Layers, TheRuleTellsRightFromWrong) {
 
 TEST(Layers, EveryFolderKeepsToIt) {
     for (const auto* top : {"display", "nature", "shell", "levels", "drawing", "platform"}) {
-        for (const auto& entry : fs::recursive_directory_iterator(fs::path(LATCH_SOURCE_DIR) / top)) {
+        for (const auto& entry :
+             fs::recursive_directory_iterator(fs::path(LATCH_SOURCE_DIR) / top)) {
             const std::string file = entry.path().lexically_relative(LATCH_SOURCE_DIR);
             if (!file.ends_with(".h") && !file.ends_with(".cpp")) continue;
             std::ifstream source(entry.path());

@@ -93,8 +93,9 @@ TEST_F(HouseAdvertsTest, APictureMayBeABitmap) {
 
 TEST_F(HouseAdvertsTest, AUnitWithoutAUsablePictureNeverFills) {
     const std::string dangling = R"(<svg><use href="#nothing"/></svg>)";
-    for (const std::string unit : {std::filesystem::path(), folder.path() / "missing.svg", folder.write("a.svg", "<svg"),
-                                   folder.write("b.svg", dangling)}) {
+    for (const std::string unit :
+         {std::filesystem::path(), folder.path() / "missing.svg", folder.write("a.svg", "<svg"),
+          folder.write("b.svg", dangling)}) {
         testing::internal::CaptureStderr();
         adverts.showBanner(unit, 728, 90);
         loadAndShow(unit);

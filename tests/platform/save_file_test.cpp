@@ -45,9 +45,12 @@ TEST(SaveFile, ABadValueReadsAsAbsentAndSparesTheRest) {
 
 TEST(SaveFile, EveryUnparsableSaveIsKeptAside) {
     const support::TempDir folder;
-    const std::vector<std::string> damaged{
-        "selectCnt = 3\ngameScore1 =", "\xFF\xFE junk", std::string(64, '\0'), "[[[", "[\n",
-        "selectCnt = [}"};
+    const std::vector<std::string> damaged{"selectCnt = 3\ngameScore1 =",
+                                           "\xFF\xFE junk",
+                                           std::string(64, '\0'),
+                                           "[[[",
+                                           "[\n",
+                                           "selectCnt = [}"};
     for (const std::string& content : damaged) {
         folder.write("Vorns.toml", content);
         CaptureStderr();
