@@ -17,13 +17,13 @@ constexpr int channels = 2;
 constexpr int bufferFrames = 4096;
 constexpr int forever = -1;
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 // Left alone, ALSA prints a screenful about each sound card that is not there.
 void quietenAlsa() {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    using SetHandler = int (*)(Handler);
+    using SetHandler = int (*)(decltype(&ignoreAlsaError));
     if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
-        reinterpret_cast<SetHandler>(setHandler)(
-            [](const char*, int, const char*, int, const char*, ...) {});
+        reinterpret_cast<SetHandler>(setHandler)(ignoreAlsaError);
     }
 }
 
