@@ -105,6 +105,7 @@ void Mainclass::enterLevelComplete() {
 
 void Mainclass::leavePlay() {
     hosting_.leave();
+    options_.leave();
     timer_.hold();
 }
 

@@ -21,6 +21,10 @@ void OptionsPanel::enter(int lev) {
                               [this, lev](Clip&) { optionsFunc(lev); });
 }
 
+void OptionsPanel::leave() {
+    if (Clip* cover = root_.find("stopPanel")) cover->setVisible(false);
+}
+
 void OptionsPanel::coverButton(bool covered) {
     if (Clip* cover = root_.find("ophide")) cover->setVisible(covered);
 }

@@ -17,6 +17,8 @@ public:
 
     /// Arms the button for a play of level `lev`. The art places the panel closed.
     void enter(int lev);
+    /// Lifts the pause cover, which also stands on the title screen.
+    void leave();
 
     /// These two do nothing once the play screen has been left.
     void coverButton(bool covered);
