@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "levels/built_in.h"
+#include "platform/log.h"
 
 namespace app {
 
@@ -8,7 +9,7 @@ Game::Game(const Options& options, shell::Sound& sound, shell::LinkOpener& links
            shell::Application& application)
     : settings_(readSettings(options.assets, options.settingsFile)),
       library_(options.assets),
-      modules_(settings_.caFile),
+      modules_(settings_.caFile, platform::logLine),
       stage_(library_, options.onDefect),
       renderer_(library_),
       saveFile_(options.saveDir),

@@ -48,7 +48,7 @@ public:
 private:
     Settings settings_;
     drawing::Library library_;
-    platform::HttpsModuleLoader modules_;  // Before the stage, which may hold a module's code.
+    platform::HttpsModuleLoader modules_;
     display::Stage stage_;
     drawing::Renderer renderer_;
     platform::SaveFile saveFile_;

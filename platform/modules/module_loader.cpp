@@ -3,18 +3,17 @@
 #include <strings.h>
 
 #include <chrono>
-#include <iostream>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/modules/download.h"
 #include "platform/modules/module_code.h"
 #include "platform/modules/sha256.h"
 
 namespace platform {
 
-HttpsModuleLoader::HttpsModuleLoader(const std::optional<std::filesystem::path>& caFile,
-                                     DownloadLimits limits)
-    : caFile_(caFile.value_or("")), limits_(limits) {}
+HttpsModuleLoader::HttpsModuleLoader(const std::optional<std::filesystem::path>& caFile, Log log)
+    : caFile_(caFile.value_or("")), log_(std::move(log)) {}
 
 void HttpsModuleLoader::load(const shell::ModuleSource& source,
                              std::function<void(shell::LevelClass)> onLoaded) {
@@ -40,14 +39,14 @@ void HttpsModuleLoader::pump() {
     try {
         load.onLoaded(levelClassOf(load.result.get()));
     } catch (const std::exception& failure) {
-        std::cerr << "latch-and-ladle: the level module at \"" << load.url
-                  << "\" failed: " << failure.what() << '\n';
+        log_("the level module at \"" + load.url + "\" failed: " + failure.what());
     }
 }
 
 HttpsModuleLoader::Verified HttpsModuleLoader::fetch(const shell::ModuleSource& source,
                                                      const std::stop_token& stop) const {
-    std::string bytes = download(source.url, caFile_, limits_, stop);
+    if (source.url.empty()) throw std::runtime_error("the settings give no address for it");
+    std::string bytes = download(source.url, caFile_, DownloadLimits{}, stop);
     std::string digest = sha256(bytes);
     if (strcasecmp(digest.c_str(), source.sha256.c_str()) != 0) {
         throw std::runtime_error("its SHA-256 is " + digest + ", not " + source.sha256);

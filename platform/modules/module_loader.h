@@ -6,20 +6,21 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
-#include "platform/modules/download.h"
 #include "shell/device.h"
 
 namespace platform {
 
 /// Downloads and verifies level modules on a thread of its own, and loads them on the game's.
-/// Each failure is one line on standard error.
 class HttpsModuleLoader : public shell::ModuleLoader {
 public:
-    /// Trusts the authorities in `caFile`; without one, the system's.
-    explicit HttpsModuleLoader(const std::optional<std::filesystem::path>& caFile = {},
-                               DownloadLimits limits = {});
+    using Log = std::function<void(std::string_view)>;
+
+    /// Trusts the authorities in `caFile`; without one, the system's. `log` is told of each failure
+    /// once, on the game's thread.
+    HttpsModuleLoader(const std::optional<std::filesystem::path>& caFile, Log log);
 
     void load(const shell::ModuleSource& source,
               std::function<void(shell::LevelClass)> onLoaded) override;
@@ -49,7 +50,7 @@ private:
     const shell::LevelClass& levelClassOf(const Verified& module);
 
     const std::filesystem::path caFile_;
-    const DownloadLimits limits_;
+    Log log_;
     /// By digest. Code is never unloaded, so a replay must not load the same bytes once more.
     std::map<std::string, shell::LevelClass> loaded_;
     std::optional<Load> pending_;  // Last, so that its worker ends before the rest.
