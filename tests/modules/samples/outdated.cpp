@@ -1,0 +1,2 @@
+// A module built for another version of the game.
+extern "C" void latchLevelModuleV0() {}
