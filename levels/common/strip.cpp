@@ -69,6 +69,12 @@ bool Strip::holds(Item item) const {
     return std::ranges::find(slots_, item, &Slot::item) != slots_.end();
 }
 
+std::optional<int> Strip::pageOf(Item item) const {
+    const auto slot = std::ranges::find(slots_, item, &Slot::item);
+    if (slot == slots_.end()) return std::nullopt;
+    return static_cast<int>(slot - slots_.begin()) / pageSize;
+}
+
 std::optional<std::string> Strip::problem() const {
     for (const auto& [item, icon] : icons_) {
         const auto count = std::ranges::count(slots_, item, &Slot::item);

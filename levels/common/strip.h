@@ -28,6 +28,8 @@ public:
     [[nodiscard]] bool holds(Item item) const;
     [[nodiscard]] bool full() const { return !holds(Item{}); }
     [[nodiscard]] int page() const { return page_; }
+    /// The page of the item's slot, if it has one.
+    [[nodiscard]] std::optional<int> pageOf(Item item) const;
     [[nodiscard]] Clip& icon(Item item) const { return *icons_.at(item); }
     /// How the slots and the icons disagree, if they do.
     [[nodiscard]] std::optional<std::string> problem() const;
