@@ -8,10 +8,11 @@ namespace app {
 Game::Game(const Options& options, shell::Sound& sound, shell::LinkOpener& links,
            shell::Application& application)
     : settings_(readSettings(options.assets, options.settingsFile)),
-      library_(options.assets),
+      library_(options.library ? options.library
+                               : std::make_shared<drawing::Library>(options.assets)),
       modules_(settings_.caFile, platform::logLine),
-      stage_(library_, options.onDefect),
-      renderer_(library_),
+      stage_(*library_, options.onDefect),
+      renderer_(*library_),
       saveFile_(options.saveDir),
       adverts_(stage_),
       shell_(stage_, {sound, saveFile_, adverts_, links, modules_, application}, settings_.shell,

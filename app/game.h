@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "app/folders.h"
 #include "app/settings.h"
@@ -26,6 +27,8 @@ public:
         std::uint32_t seed = 1;
         display::Stage::DefectHandler onDefect;
         std::filesystem::path assets = findAssets();
+        /// Art that earlier games have read already; null to read it from `assets`.
+        std::shared_ptr<drawing::Library> library;
     };
 
     /// Starts on the preloader. Throws SettingsError or display::AssetError; the latter may also
@@ -47,7 +50,7 @@ public:
 
 private:
     Settings settings_;
-    drawing::Library library_;
+    std::shared_ptr<drawing::Library> library_;
     platform::HttpsModuleLoader modules_;
     display::Stage stage_;
     drawing::Renderer renderer_;

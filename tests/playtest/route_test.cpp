@@ -11,8 +11,9 @@ using Route = DriverTest;
 
 TEST_F(Route, StopsAtTheFirstFailureAndNamesItsLine) {
     write("title.route", "settle\nmark title\ntap play_btn\n");
-    const auto route = write("a.route", "# A comment\n\ninclude title.route until title\n"
-                                        "expect screen levelpage\ntap play_btn\n");
+    const auto route = write("a.route",
+                             "# A comment\n\ninclude title.route until title\n"
+                             "expect screen levelpage\ntap play_btn\n");
     std::ostringstream out;
     EXPECT_FALSE(runner.play(route, out));
     EXPECT_EQ(out.str(), route + ":4: the screen is \"playPage\", not \"levelpage\"\n");
@@ -39,11 +40,26 @@ TEST_F(Route, RefusesWhatIsBadlyWritten) {
 
 TEST_F(Route, EveryExpectationCanFail) {
     ASSERT_EQ(say("start 1\ntap object1"), "ok\nok\n");
-    for (const std::string untrue :
-         {"screen playPage", "view bg2", "flag n2", "no-flag n1", "flag nosuch", "no-flag nosuch",
-          "holding 2", "not-holding 1", "not-holding 99", "frame wall_mc.f1_mc 2", "text hit1 hello",
-          "shown object1", "hidden object2", "tappable back_btn", "not-tappable hit1", "score 5",
-          "seconds 99", "silence", "link https://example.org", "exited"}) {
+    for (const std::string untrue : {"screen playPage",
+                                     "view bg2",
+                                     "flag n2",
+                                     "no-flag n1",
+                                     "flag nosuch",
+                                     "no-flag nosuch",
+                                     "holding 2",
+                                     "not-holding 1",
+                                     "not-holding 99",
+                                     "frame wall_mc.f1_mc 2",
+                                     "text hit1 hello",
+                                     "shown object1",
+                                     "hidden object2",
+                                     "tappable back_btn",
+                                     "not-tappable hit1",
+                                     "score 5",
+                                     "seconds 99",
+                                     "silence",
+                                     "link https://example.org",
+                                     "exited"}) {
         EXPECT_THAT(say("expect " + untrue), StartsWith("error: ")) << untrue;
     }
 }

@@ -26,9 +26,10 @@ TEST_F(Tapping, NeedsAFreeSquareAndSaysWhatIsInTheWay) {
 
     EXPECT_EQ(say("rush exact\nrush peeping\nexpect not-tappable covered"), "ok\nok\nok\n");
     const std::pair<std::string, std::string> refused[] = {
-        {"narrow", "too small"},      {"round", "too small"},    {"covered", "overlay.cover\""},
-        {"low", "the banner"},        {"away", "off the stage"}, {"unseen", "no shown clip"},
-        {"nothing", "no shown clip"}, {"cover.exact", "no shown clip"}};
+        {"narrow", "too small"},        {"round", "too small"},
+        {"covered", "overlay.cover\""}, {"low", "the banner"},
+        {"away", "off the stage"},      {"unseen", "no shown clip"},
+        {"nothing", "no shown clip"},   {"cover.exact", "no shown clip"}};
     for (const auto& [path, why] : refused) {
         EXPECT_THAT(say("rush " + path), AllOf(StartsWith("error: "), HasSubstr(why))) << path;
     }
@@ -45,12 +46,14 @@ TEST_F(Tapping, PrefersATappableMatchThenTheShallowestAndRefusesATie) {
         <g data-name="pot"><rect data-name="lid" x="400" width="60" height="60"/></g>)");
     std::string tapped;
     for (const char* path : {"box.key", "box.tin.key", "pot.lid"}) {
-        all.child(path).on(Pointer::Click, "note", [&, path](Clip&) { tapped += path, tapped += ' '; });
+        all.child(path).on(Pointer::Click, "note",
+                           [&, path](Clip&) { tapped += path, tapped += ' '; });
     }
 
     EXPECT_EQ(say("rush key\nrush overlay.tin.key\nrush pot.lid"), "ok\nok\nok\n");
     EXPECT_EQ(tapped, "box.key box.tin.key pot.lid ");
-    EXPECT_THAT(say("rush lid"), AllOf(HasSubstr("tie"), HasSubstr("jar.lid"), HasSubstr("pot.lid")));
+    EXPECT_THAT(say("rush lid"),
+                AllOf(HasSubstr("tie"), HasSubstr("jar.lid"), HasSubstr("pot.lid")));
 }
 
 TEST_F(Tapping, AvoidsAChildsHandlerIfItCan) {

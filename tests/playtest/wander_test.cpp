@@ -24,10 +24,11 @@ protected:
 };
 
 TEST_F(Wander, NamesTheStuckStepAndWritesARouteThatEndsInTheSameState) {
-    EXPECT_FALSE(wanderBy("from bg1: hit1 > page1\n"
-                          "from bg2: prev_btn > bg1\n"
-                          "until n3 in page1: tap bdn1_mc; tap object3\n"
-                          "until escaped in page1: tap fkey_mc\n"));
+    EXPECT_FALSE(
+        wanderBy("from bg1: hit1 > page1\n"
+                 "from bg2: prev_btn > bg1\n"
+                 "until n3 in page1: tap bdn1_mc; tap object3\n"
+                 "until escaped in page1: tap fkey_mc\n"));
     EXPECT_THAT(report.str(), AllOf(HasSubstr("test.guide:4: until escaped: tap fkey_mc: no shown"),
                                     EndsWith("level 1: 0 of 1 plays finished\n")));
 

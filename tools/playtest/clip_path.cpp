@@ -30,13 +30,15 @@ bool matches(const Clip& clip, Words names) {
 std::vector<Clip*> shownMatches(Clip& root, std::string_view path) {
     const auto names = split(path, '.');
     std::vector<Clip*> found;
-    collectShown(root, [&](const Clip& clip) { return matches(clip, names); }, found);
+    collectShown(
+        root, [&](const Clip& clip) { return matches(clip, names); }, found);
     return found;
 }
 
 std::vector<Clip*> shownControls(Clip& root) {
     std::vector<Clip*> found;
-    collectShown(root, [](const Clip& clip) { return clip.hasHandler(); }, found);
+    collectShown(
+        root, [](const Clip& clip) { return clip.hasHandler(); }, found);
     return found;
 }
 

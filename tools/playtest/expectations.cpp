@@ -29,7 +29,8 @@ void flag(Player& player, const std::string& name, bool set) {
 
 void holding(Player& player, Words item) {
     const auto& strip = player.play().runningLevel().strip();
-    require(strip.holds(player.play().item(wholeNumber(item[0]))), "item " + item[0] + " is not held");
+    require(strip.holds(player.play().item(wholeNumber(item[0]))),
+            "item " + item[0] + " is not held");
 }
 
 void notHolding(Player& player, Words words) {
@@ -66,7 +67,8 @@ void seconds(Player& player, Words words) {
 }
 
 constexpr Command table[] = {
-    {"expect screen LABEL", [](Player& p, Words w) { same("the screen", p.play().screen(), w[0]); }},
+    {"expect screen LABEL",
+     [](Player& p, Words w) { same("the screen", p.play().screen(), w[0]); }},
     {"expect view LABEL", [](Player& p, Words w) { same("the view", p.play().view(), w[0]); }},
     {"expect flag NAME", [](Player& p, Words w) { flag(p, w[0], true); }},
     {"expect no-flag NAME", [](Player& p, Words w) { flag(p, w[0], false); }},
@@ -83,7 +85,8 @@ constexpr Command table[] = {
 
     {"expect score N", score},
     {"expect seconds N", seconds},
-    {"expect music", [](Player& p, Words) { require(p.play().device().musicPlays, "it is silent"); }},
+    {"expect music",
+     [](Player& p, Words) { require(p.play().device().musicPlays, "it is silent"); }},
     {"expect silence",
      [](Player& p, Words) { require(!p.play().device().musicPlays, "the music plays"); }},
     {"expect link ADDRESS",

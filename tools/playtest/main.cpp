@@ -25,7 +25,8 @@ struct Options {
 void describe(CLI::App& cli, Options& options) {
     auto* route = cli.add_option("ROUTE", options.route,
                                  "A route to play; without one, commands are read from the input");
-    cli.add_option("--seed", options.game.seed, "Decides all that is random")->capture_default_str();
+    cli.add_option("--seed", options.game.seed, "Decides all that is random")
+        ->capture_default_str();
     cli.add_option("--size", options.size, "The size of pictures, WxH")->capture_default_str();
     cli.add_option("--save-dir", options.game.saveDir, "The save folder; by default a fresh one");
     cli.add_option("--settings", options.game.settingsFile, "Settings other than the shipped ones");

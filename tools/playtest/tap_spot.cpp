@@ -187,7 +187,8 @@ std::optional<Point> findTapSpot(const Clip& clip) {
 
 bool stillTapSpot(const Clip& clip, Point spot) {
     constexpr double edge = half - 0.5;
-    constexpr Point offsets[] = {{0, 0}, {-edge, -edge}, {edge, -edge}, {-edge, edge}, {edge, edge}};
+    constexpr Point offsets[] = {
+        {0, 0}, {-edge, -edge}, {edge, -edge}, {-edge, edge}, {edge, edge}};
     return std::ranges::all_of(offsets, [&](Point offset) {
         const Point point{spot.x + offset.x, spot.y + offset.y};
         return comesFirst(clip.scene().stage().clipAt(point), clip);

@@ -82,7 +82,7 @@ void report(const Wandering& wandering, std::uint32_t seed, const Outcome& outco
 bool wander(const Wandering& wandering, app::Game::Options game, std::ostream& out) {
     const Guide guide = readGuide(wandering.guide);
     Finder finder(Finder::Search::Remembering);
-    game.library = app::shippedLibrary();
+    game.library = std::make_shared<drawing::Library>(game.assets);
     game.saveDir.clear();
 
     int failed = 0;
