@@ -41,7 +41,7 @@ Part fridgePicture() {
             {{1, noHandle},
              {2, {noHandle, hideTaken(iceCube)}},
              {3, setAlpha("dhands_mc", 1)},
-             {4, hideTaken(carvingKnife)}}};
+             {4, {hideTaken(carvingKnife), when(plateMoved, showFrame("plate_mc", 5))}}}};
 }
 
 Part carvingPlace() {

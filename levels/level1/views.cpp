@@ -81,10 +81,14 @@ std::vector<View> views() {
         {.label = "bg2",
          .kind = View::Kind::Room,
          .controls = hotspots("kit", {"page2", "page4", "page6", "page7", "page10", "page11"}),
-         .poses = applePicture() + Poses{{"clock_mc", 2, clockRunning},
-                                         {"bdh1_mc", 2, pencilDrawerOpen},
-                                         {"micro", 2, ovenOpen},
-                                         {"lastdoor_mc", 2, keyInDoor}}},
+         .poses =
+             applePicture() +
+             Poses{{"clock_mc", 2, clockRunning},
+                   {"bdh1_mc", 2, pencilDrawerOpen},
+                   {"micro", 2, ovenOpen},
+                   {"lastdoor_mc", 2, keyInDoor},
+                   {cupboardOpen, {showFrame("cupboard", 2), hideTaken(fryingPan, "cupboard")}},
+                   {bookDrawerOpen, {showFrame("draw2_mc", 2), hideTaken(book, "draw2_mc")}}}},
 
         {.label = "page2",
          .parent = "bg2",
