@@ -32,8 +32,9 @@ Matrix rounded(const Matrix& m) {
 }
 
 // Without a turn the run's bounds stay tight; without much shrinking its coordinates stay small.
+// A stretch would leave the run's other pieces squashed, and librsvg mismeasures squashed text.
 bool suitsAsPlacing(const Matrix& m) {
-    return m.b == 0 && m.c == 0 && std::abs(m.a) >= 0.5 && std::abs(m.d) >= 0.5;
+    return m.b == 0 && m.c == 0 && std::abs(m.a) >= 0.5 && std::abs(m.a) == std::abs(m.d);
 }
 
 }  // namespace
