@@ -31,13 +31,6 @@ display::Point stopOf(int page) {
     return {stops.at(page), -24.9};
 }
 
-// Added here rather than placed by the art, so that no level's files are read at start-up.
-void addPicture(Clip& button, int level) {
-    display::Art& art = button.scene().stage().art();
-    const std::string picture = "shell/pictures.svg#level" + std::to_string(level);
-    button.child("picture").addChild(art.symbol(picture), "");
-}
-
 }  // namespace
 
 LevelSelect::LevelSelect(Clip& root, const Settings& settings, OnSelected onSelected)
@@ -47,18 +40,19 @@ void LevelSelect::enter(int lev, int selectCnt) {
     page_ = (lev - 1) / levelsPerPage;
     strip().setPosition(stopOf(page_));
     showArrows();
+    addPictures();
     root_.child(toLowerLevels).on(Pointer::Press, "nextfunction", [this](Clip&) { turnPage(-1); });
     root_.child(toHigherLevels).on(Pointer::Press, "prevlevelfun", [this](Clip&) { turnPage(1); });
     for (int level = 1; level <= levelCount; ++level) setUpButton(level, level <= selectCnt);
 }
 
+Clip& LevelSelect::buttonOf(int level) const {
+    return strip().child("levl" + std::to_string(level));
+}
+
 void LevelSelect::setUpButton(int level, bool open) {
-    Clip& button = strip().child("levl" + std::to_string(level));
-    if (level < firstModuleLevel) {
-        addPicture(button, level);
-    } else if (!settings_.modules.contains(level)) {
-        button.setAlpha(dimmed);
-    }
+    Clip& button = buttonOf(level);
+    if (level >= firstModuleLevel && !settings_.modules.contains(level)) button.setAlpha(dimmed);
     if (!open) return;
     button.gotoAndStop(openFrame);
     button.on(Pointer::Press, "levelSelected", [this, level](Clip&) { onSelected_(level); });
@@ -69,12 +63,24 @@ void LevelSelect::turnPage(int step) {
     if (moving) return;
     page_ = std::clamp(page_ + step, 0, lastPage);
     showArrows();
+    addPictures();
     root_.scene().tween(strip(), {.position = stopOf(page_), .duration = 1s});
 }
 
 void LevelSelect::showArrows() {
     root_.child(toLowerLevels).setVisible(page_ > 0);
     root_.child(toHigherLevels).setVisible(page_ < lastPage);
+}
+
+// A picture is a whole room, so its files are read only when its page comes into view.
+void LevelSelect::addPictures() {
+    display::Art& art = root_.scene().stage().art();
+    const int first = page_ * levelsPerPage + 1;
+    for (int level = first; level < std::min(first + levelsPerPage, firstModuleLevel); ++level) {
+        Clip& window = buttonOf(level).child("picture");
+        if (!window.layers().empty()) continue;
+        window.addChild(art.symbol("shell/pictures.svg#level" + std::to_string(level)), "");
+    }
 }
 
 }  // namespace shell

@@ -19,9 +19,11 @@ public:
 
 private:
     [[nodiscard]] display::Clip& strip() const { return root_.child("coml.comlevel"); }
+    [[nodiscard]] display::Clip& buttonOf(int level) const;
     void setUpButton(int level, bool open);
     void turnPage(int step);
     void showArrows();
+    void addPictures();
 
     display::Clip& root_;
     const Settings& settings_;

@@ -62,6 +62,22 @@ TEST(LevelSelect, ArrowsDoNothingWhileTheStripMoves) {
     EXPECT_EQ(stripX(rig), -1000);
 }
 
+TEST(LevelSelect, AKitchenGetsItsOnePictureWhenItsPageComesIntoView) {
+    Rig rig;
+    const auto pictures = [&](const std::string& level) {
+        return rig.clip("coml.comlevel.levl" + level + ".picture").layers().size();
+    };
+    rig.toLevelSelect();
+    EXPECT_EQ(pictures("4"), 1);
+    EXPECT_EQ(pictures("5"), 0);
+    for (const char* arrow : {"prevlevel", "prevlevel", "nextlevel"}) {
+        rig.tap(arrow);
+        rig.wait(1s);
+    }
+    EXPECT_EQ(pictures("5"), 1);
+    EXPECT_EQ(pictures("10"), 1);
+}
+
 TEST(LevelSelect, OnlyOpenLevelsStart) {
     Rig rig({.saved = {{"selectCnt", 2}}});
     rig.choose(3);
