@@ -1,5 +1,6 @@
 #include "tools/playtest/patient_player.h"
 
+#include <chrono>
 #include <set>
 
 #include "shell/screens.h"
@@ -91,6 +92,7 @@ std::vector<std::string> attempt(Player& player, const Guide& guide, const Guide
 
 std::vector<std::string> finishPatiently(Player& player, const Guide& guide) {
     constexpr int mostRounds = 100;
+    constexpr std::chrono::seconds longestAnimation{10};
     const Playthrough& play = player.play();
     player.pause();
 
@@ -105,6 +107,8 @@ std::vector<std::string> finishPatiently(Player& player, const Guide& guide) {
             return stuck;
         }
         entry = gotAnywhere ? Entry::AsItIs : Entry::Afresh;
+        // Settling does not wait for an animation whose view has been left.
+        if (entry == Entry::Afresh) player.play().wait(longestAnimation);
         stuck = playRound(player, guide, entry);
     }
     if (play.screen() == shell::screen::levelComplete) return {};
