@@ -72,6 +72,7 @@ void play(const Arguments& arguments) {
         .onFocusLost = [&] { game.shell().onDeactivate(); },
         .poll =
             [&] {
+                sound.checkMusic();
                 game.pump();
                 return game.downloading();
             },

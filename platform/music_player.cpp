@@ -11,10 +11,11 @@
 namespace platform {
 namespace {
 
-constexpr int sampleRate = 44'100;
+constexpr int sampleRate = 48'000;  // The music's own: resampling would spoil the loop's seam.
 constexpr int channels = 2;
 // Music needs no quick response, and a long buffer wakes the processor less often.
 constexpr int bufferFrames = 4096;
+constexpr int musicChannel = 0;
 constexpr int forever = -1;
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -36,38 +37,44 @@ MusicPlayer::MusicPlayer(std::filesystem::path music) : file_(std::move(music)) 
 
 MusicPlayer::~MusicPlayer() {
     opener_.join();
-    if (music_) Mix_FreeMusic(music_);
+    if (music_) Mix_FreeChunk(music_);
     if (deviceOpen_) Mix_CloseAudio();
     Mix_Quit();
 }
 
 void MusicPlayer::open() {
     quietenAlsa();
-    deviceOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                  Mix_OpenAudio(sampleRate, AUDIO_S16SYS, channels, bufferFrames) == 0;
+    deviceOpen_ =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, channels, bufferFrames, nullptr, 0) == 0;
     if (!deviceOpen_) {
         logLine(std::string("no sound device, playing silently (") + SDL_GetError() + ')');
         return;
     }
-    Mix_Music* music = Mix_LoadMUS(file_.c_str());
+    // Decoded whole: ten megabytes, but streaming would be most of what a still screen costs.
+    Mix_Chunk* music = Mix_LoadWAV(file_.c_str());
 
     const std::scoped_lock lock(mutex_);
     music_ = music;
     if (!music_) fault_ = file_.string() + ": " + SDL_GetError();
-    if (music_ && wanted_) Mix_PlayMusic(music_, forever);
+    if (music_ && wanted_) Mix_PlayChannel(musicChannel, music_, forever);
+}
+
+void MusicPlayer::checkMusic() {
+    const std::scoped_lock lock(mutex_);
+    if (!fault_.empty()) throw display::AssetError(fault_);
 }
 
 void MusicPlayer::playMusic() {
     const std::scoped_lock lock(mutex_);
-    if (!fault_.empty()) throw display::AssetError(fault_);
     wanted_ = true;
-    if (music_) Mix_PlayMusic(music_, forever);
+    if (music_) Mix_PlayChannel(musicChannel, music_, forever);
 }
 
 void MusicPlayer::stopAll() {
     const std::scoped_lock lock(mutex_);
     wanted_ = false;
-    if (music_) Mix_HaltMusic();
+    if (music_) Mix_HaltChannel(musicChannel);
 }
 
 }  // namespace platform

@@ -12,8 +12,8 @@
 namespace platform {
 
 /// Plays the music through the sound device; without one it stays silent, after one warning.
-/// The device is opened in the background, since that can take seconds, and music that was asked
-/// for meanwhile starts when it is ready.
+/// The device is opened and the music decoded in the background, since that can take seconds.
+/// Music that was asked for meanwhile starts when it is ready.
 ///
 /// Create it after the Window and destroy it before: SDL's parts must start and stop in turn.
 class MusicPlayer : public shell::Sound {
@@ -24,9 +24,11 @@ public:
     MusicPlayer(const MusicPlayer&) = delete;
     MusicPlayer& operator=(const MusicPlayer&) = delete;
 
-    /// Throws display::AssetError if the file has turned out not to be music.
     void playMusic() override;
     void stopAll() override;
+
+    /// Throws display::AssetError if the file has turned out not to be music.
+    void checkMusic();
 
 private:
     void open();
@@ -34,7 +36,7 @@ private:
     std::filesystem::path file_;
     bool deviceOpen_ = false;
     std::mutex mutex_;  // Guards the three members below.
-    Mix_Music* music_ = nullptr;
+    Mix_Chunk* music_ = nullptr;
     std::string fault_;
     bool wanted_ = false;
     std::thread opener_;

@@ -30,9 +30,10 @@ protected:
         return Process(std::move(words));
     }
 
-    /// Returns the installed program.
+    /// Returns the installed program. Naming the component spares the manifest of a real install.
     std::string install() {
-        Process cmake({LATCH_CMAKE, "--install", LATCH_BINARY_DIR, "--prefix", folder.path()});
+        Process cmake({LATCH_CMAKE, "--install", LATCH_BINARY_DIR, "--component", "Unspecified",
+                       "--prefix", folder.path()});
         EXPECT_EQ(cmake.exitStatus(), 0) << cmake.errors();
         return folder.path() / "bin/latch-and-ladle";
     }
