@@ -40,8 +40,9 @@ TEST_F(Wander, NamesTheStuckStepAndWritesARouteThatEndsInTheSameState) {
 }
 
 TEST_F(Wander, RefusesAGuideWithAMistake) {
-    for (const std::string guide : {"\nuntil n1|nosuch: tap object1", "\nuntil n1: grab object1",
-                                    "\nfrom bg1: hit1 page1", "\ntap object1"}) {
+    for (const std::string guide :
+         {"\nuntil n1|nosuch: tap object1", "\nuntil n1: grab object1", "\nfrom bg1: hit1 page1",
+          "\ntap object1", "\nuntil n1: select 16"}) {
         EXPECT_THAT([&] { wanderBy(guide); },
                     testing::ThrowsMessage<BadLine>(HasSubstr("test.guide:2: ")))
             << guide;

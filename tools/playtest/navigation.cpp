@@ -39,12 +39,14 @@ const Way* firstWay(const Guide& guide, std::string_view from, std::string_view 
 
 bool goBack(Player& player) {
     const std::string from(player.play().view());
-    return player.tapIfThere(player.play().runningLevel().variant().names.backButton) &&
-           player.play().view() != from;
+    if (!player.tapIfThere(player.play().runningLevel().variant().names.backButton)) return false;
+    if (player.play().view() == from) player.play().settle();  // Some back buttons act late.
+    return player.play().view() != from;
 }
 
 void take(Player& player, const Way& way) {
     player.tap(way.control);
+    if (player.play().view() != way.to) player.play().settle();
     if (player.play().view() != way.to) {
         throw Failure(inQuotes(way.control) + " led to " + inQuotes(player.play().view()) +
                       ", not to " + inQuotes(way.to));

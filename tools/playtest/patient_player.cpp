@@ -27,6 +27,17 @@ std::string progressOf(const Playthrough& play) {
     return progress;
 }
 
+/// A player in a hurry may be too early for a move, and then waits and makes it again.
+void make(Player& player, const Guide::Move& move) {
+    try {
+        move.action(player);
+    } catch (const Failure&) {
+        if (player.play().stage().settled()) throw;
+        player.play().settle();
+        move.action(player);
+    }
+}
+
 /// Says why, in case the step's goal does not hold afterwards.
 std::string tryStep(Player& player, const Guide& guide, const Guide::Step& step, Entry entry) {
     const Playthrough& play = player.play();
@@ -80,7 +91,7 @@ std::vector<std::string> attempt(Player& player, const Guide& guide, const Guide
     for (const Guide::Move& move : step.moves) {
         if (!inLevel(player.play()) || step.goal.holds(player.play())) break;
         try {
-            move.action(player);
+            make(player, move);
         } catch (const Failure& failure) {
             setbacks.push_back(move.text + ": " + failure.what());
         } catch (const BadLine& error) {

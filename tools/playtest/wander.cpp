@@ -25,12 +25,14 @@ struct Outcome {
     std::ptrdiff_t carelessSteps = 0;
 };
 
-void checkFlags(const Guide& guide, const Playthrough& play) {
+/// Finds a flag or an item that the level does not have before any play depends on it.
+void checkNames(const Guide& guide, const Playthrough& play) {
     for (const Guide::Step& step : guide.steps) {
         try {
             static_cast<void>(step.goal.holds(play));
             static_cast<void>(step.gate.holds(play));
-        } catch (const BadLine& error) {
+            for (const int item : step.items) static_cast<void>(play.item(item));
+        } catch (const std::runtime_error& error) {
             throw BadLine(step.place + ": " + error.what());
         }
     }
@@ -43,7 +45,7 @@ Outcome playOnce(int level, const Guide& guide, const app::Game::Options& game, 
     Player patient(play, finder);
     try {
         startLevel(patient, level);
-        checkFlags(guide, play);
+        checkNames(guide, play);
         play.recordInto(outcome.route);
         playCarelessly(play, finder, guide, game.seed);
         outcome.carelessSteps = std::ranges::count_if(
