@@ -80,6 +80,7 @@ private:
     }
 
     void stray() {
+        if (!inLevel(play_)) throw Enough{};
         strayTap(player_, dice_);
         pause();
     }
