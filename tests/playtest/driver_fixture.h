@@ -2,12 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "tests/support/temp_dir.h"
 #include "tools/playtest/route_runner.h"
-#include "tools/playtest/temp_folder.h"
 
 namespace playtest {
 
@@ -30,13 +29,7 @@ protected:
         return play.stage().root().addChild(art.symbol("test.svg#all"), "overlay");
     }
 
-    std::string write(const std::string& name, const std::string& text) {
-        const auto file = folder.path() / name;
-        std::ofstream(file) << text;
-        return file;
-    }
-
-    TempFolder folder;
+    support::TempDir folder;
     Playthrough play{{}};
     Finder finder;
     Player player{play, finder};

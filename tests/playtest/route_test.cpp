@@ -10,10 +10,10 @@ using testing::StartsWith;
 using Route = DriverTest;
 
 TEST_F(Route, StopsAtTheFirstFailureAndNamesItsLine) {
-    write("title.route", "settle\nmark title\ntap play_btn\n");
-    const auto route = write("a.route",
-                             "# A comment\n\ninclude title.route until title\n"
-                             "expect screen levelpage\ntap play_btn\n");
+    folder.write("title.route", "settle\nmark title\ntap play_btn\n");
+    const std::string route = folder.write("a.route",
+                                           "# A comment\n\ninclude title.route until title\n"
+                                           "expect screen levelpage\ntap play_btn\n");
     std::ostringstream out;
     EXPECT_FALSE(runner.play(route, out));
     EXPECT_EQ(out.str(), route + ":4: the screen is \"playPage\", not \"levelpage\"\n");
@@ -21,7 +21,7 @@ TEST_F(Route, StopsAtTheFirstFailureAndNamesItsLine) {
 }
 
 TEST_F(Route, RefusesWhatIsBadlyWritten) {
-    const auto circle = write("circle.route", "include circle.route\n");
+    const std::string circle = folder.write("circle.route", "include circle.route\n");
     const std::pair<std::string, std::string> cases[] = {
         {"jump page1", "unknown command"},
         {"expect", "unknown command"},

@@ -15,7 +15,7 @@ protected:
     bool wanderBy(const std::string& guide) {
         return wander({.level = 1,
                        .plays = 1,
-                       .guide = write("test.guide", guide),
+                       .guide = folder.write("test.guide", guide),
                        .failures = folder.path()},
                       {.seed = 7}, report);
     }
