@@ -53,7 +53,7 @@ Clip& Clip::child(std::string_view path) {
 
 Clip& Clip::addChild(const Symbol& symbol, std::string name) {
     scene_.checkClasses(symbol);
-    const auto added = buildChild(symbol, std::move(name));
+    const auto added = buildChild({.symbol = &symbol, .name = std::move(name)});
     layers_.push_back({nullptr, added});
     redraw();
     added->runScripts();
@@ -95,6 +95,10 @@ std::string_view Clip::currentLabel() const {
         if (frame == frame_) return label;
     }
     return {};
+}
+
+bool Clip::playing() const {
+    return playTimer_ != 0 && !scene_.ended();
 }
 
 void Clip::gotoAndStop(int frame) {
@@ -147,9 +151,11 @@ void Clip::enter(int frame) {
     runScripts();
 }
 
-std::shared_ptr<Clip> Clip::buildChild(const Symbol& symbol, std::string name) {
-    auto built = std::make_shared<Clip>(scene_, symbol, std::move(name));
+std::shared_ptr<Clip> Clip::buildChild(const Placement& placement) {
+    const Symbol& symbol = *placement.symbol;
+    auto built = std::make_shared<Clip>(scene_, symbol, placement.name);
     built->parent_ = this;
+    built->place(placement);
     scene_.applyClass(symbol, *built);
     if (symbol.play != Symbol::Play::No) built->play();
     built->buildFrame(1);
@@ -180,15 +186,16 @@ void Clip::buildFrame(int frame) {
         if (kept != before.end()) {
             layers_.push_back(std::move(*kept));
         } else if (placement.symbol) {
-            layers_.push_back({&placement, buildChild(*placement.symbol, placement.name)});
-            layers_.back().child->place(placement);
+            layers_.push_back({&placement, buildChild(placement)});
         } else {
             layers_.push_back({&placement, nullptr});
         }
     }
+    int behind = 0;
     for (Layer& layer : before) {
         if (!layer.placement) {
-            layers_.insert(layer.behind ? layers_.begin() : layers_.end(), std::move(layer));
+            const auto at = layer.behind ? layers_.begin() + behind++ : layers_.end();
+            layers_.insert(at, std::move(layer));
         } else if (layer.child) {
             layer.child->parent_ = nullptr;
         }
@@ -207,7 +214,9 @@ void Clip::runScripts() {
          next = std::ranges::find_if(layers_, pending)) {
         next->child->runScripts();
     }
-    if (script_ && frame_ == frame) script_(*this, frame);
+    if (!script_ || frame_ != frame || scene_.ended()) return;
+    const FrameScript script = script_;  // A copy, since it may replace itself.
+    script(*this, frame);
 }
 
 Matrix Clip::transformAt(Point position, double scaleX) const {

@@ -89,7 +89,7 @@ public:
     [[nodiscard]] int frameCount() const { return symbol_.frameCount; }
     /// The label of the current frame; empty if it has none.
     [[nodiscard]] std::string_view currentLabel() const;
-    [[nodiscard]] bool playing() const { return playTimer_ != 0; }
+    [[nodiscard]] bool playing() const;
 
     /// Builds the frame's children, runs their first-frame scripts and then the clip's own script.
     /// Going to the frame that is already shown keeps its children and runs the script again.
@@ -148,7 +148,7 @@ private:
         Handler handler;
     };
 
-    std::shared_ptr<Clip> buildChild(const Symbol& symbol, std::string name);
+    std::shared_ptr<Clip> buildChild(const Placement& placement);
     void place(const Placement& placement);
     void enter(int frame);
     void buildFrame(int frame);

@@ -58,6 +58,7 @@ void Scene::cancel(TimerId id) {
 }
 
 void Scene::tween(Clip& clip, Tween target) {
+    if (ended_) return;
     stopTween(clip);
     stepTween({clip.shared_from_this(), std::move(target), stage_.clock().now(), clip.position(),
                clip.scaleX(), clip.alpha()});
