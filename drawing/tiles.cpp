@@ -9,6 +9,9 @@
 namespace drawing {
 namespace {
 
+// Rasterising a band at a time works in memory that is at hand, where a whole screen needs new.
+constexpr int bandHeight = 4 * Cell::side;
+
 /// Copies `box` out of pixels that cover `area`; nothing if it is clear. An opaque copy drops its
 /// alpha channel, which lets cairo paint it without blending.
 Surface cut(const Surface& pixels, const Box& area, const Box& box) {
@@ -48,29 +51,44 @@ bool Tiles::paint(cairo_t* canvas, const Look& look, const display::Matrix& toPi
     const Box wanted = whole & visibleBox(canvas).moved(-at.x, -at.y);
     if (wanted.empty()) return false;
 
+    bool rasterised = false;
+    const int firstTop = Cell::indexOf(wanted.top) * Cell::side;
+    for (int top = firstTop; top < wanted.bottom; top += bandHeight) {
+        const Box band = wanted & Box{wanted.left, top, wanted.right, top + bandHeight};
+        const std::vector<Key> missing = paintKept(canvas, look, at, band);
+        if (missing.empty()) continue;
+        paintMissing(canvas, look, at, missing, whole);
+        rasterised = true;
+    }
+    return rasterised;
+}
+
+std::vector<Tiles::Key> Tiles::paintKept(cairo_t* canvas, const Look& look, const Alignment& at,
+                                         const Box& band) {
     std::vector<Key> missing;
-    Box area;
-    for (int row = Cell::indexOf(wanted.top); row * Cell::side < wanted.bottom; ++row) {
-        for (int column = Cell::indexOf(wanted.left); column * Cell::side < wanted.right;
-             ++column) {
+    for (int row = Cell::indexOf(band.top); row * Cell::side < band.bottom; ++row) {
+        for (int column = Cell::indexOf(band.left); column * Cell::side < band.right; ++column) {
             const Key key{{look.shape, at.rest, column, row}, look.text};
             if (const Surface* tile = tiles_.find(key)) {
                 paintTile(canvas, *tile, at);
             } else {
                 missing.push_back(key);
-                area = area | (key.cell.box() & whole);
             }
         }
     }
-    if (missing.empty()) return false;
+    return missing;
+}
 
+void Tiles::paintMissing(cairo_t* canvas, const Look& look, const Alignment& at,
+                         const std::vector<Key>& missing, const Box& whole) {
+    Box area;
+    for (const Key& key : missing) area = area | (key.cell.box() & whole);
     const Surface pixels = shapes_.picture(look).rasterise(at.rest, area);
     for (const Key& key : missing) {
         Surface tile = cut(pixels, area, key.cell.box() & whole);
         const std::size_t bytes = bytesOf(tile);
         paintTile(canvas, tiles_.add(key, std::move(tile), bytes), at);
     }
-    return true;
 }
 
 }  // namespace drawing

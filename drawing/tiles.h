@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "drawing/grid.h"
 #include "drawing/lru_cache.h"
@@ -34,6 +35,13 @@ private:
             return CellHash{}(key.cell) ^ std::hash<std::optional<std::string>>{}(key.text);
         }
     };
+
+    /// Returns the cells of the band that it could not paint.
+    std::vector<Key> paintKept(cairo_t* canvas, const Look& look, const Alignment& at,
+                               const Box& band);
+    /// `whole` is the box around all of the shape.
+    void paintMissing(cairo_t* canvas, const Look& look, const Alignment& at,
+                      const std::vector<Key>& missing, const Box& whole);
 
     Shapes& shapes_;
     LruCache<Key, Surface, KeyHash> tiles_;  // An empty cell has no surface.
