@@ -90,6 +90,12 @@ bool Piece::settingHolds(std::string_view attribute) {
            Paint::inherits(attribute);
 }
 
+bool Piece::sharesEnclosureWith(const Piece& other) const {
+    const auto& mine = setting.enclosures;
+    const auto& theirs = other.setting.enclosures;
+    return !mine.empty() && !theirs.empty() && mine.front() == theirs.front();
+}
+
 void Piece::addTo(Fingerprint& fingerprint) const {
     fingerprint.add(element.node.internal_object(), setting.transform, setting.enclosures.size());
     for (const Enclosure& enclosure : setting.enclosures) {

@@ -66,6 +66,7 @@ struct Piece {
 
     /// Whether a setting takes the place of this attribute.
     static bool settingHolds(std::string_view attribute);
+    [[nodiscard]] bool sharesEnclosureWith(const Piece& other) const;
     void addTo(Fingerprint& fingerprint) const;
 };
 

@@ -2,6 +2,9 @@
 
 #include <librsvg/rsvg.h>
 
+#include <future>
+#include <span>
+
 #include "display/art.h"
 #include "drawing/document.h"
 #include "drawing/transform.h"
@@ -18,6 +21,10 @@ constexpr display::Matrix fromRecorded{
 // the scale to 256ths. A slant far too small to move any point keeps it from doing so.
 constexpr display::Matrix slant{.c = 1e-12};
 
+constexpr auto thisThread = std::launch::deferred;
+constexpr auto newThread = std::launch::async;
+constexpr int worthThreads = 100'000;  // Pixels.
+
 void render(const std::string& svg, const std::string& source, cairo_t* canvas) {
     constexpr double side = 2 * documentReach * enlargement;
     constexpr RsvgRectangle viewport{0, 0, side, side};
@@ -32,20 +39,56 @@ void render(const std::string& svg, const std::string& source, cairo_t* canvas) 
 
 }  // namespace
 
-Recording::Recording(const std::string& svg, const std::string& source)
-    : commands_(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr)) {
-    render(svg, source, canvasOn(commands_).get());
-    display::Rect ink;
-    cairo_recording_surface_ink_extents(commands_.get(), &ink.x, &ink.y, &ink.width, &ink.height);
-    bounds_ = mapped(ink, fromRecorded);
+Recording::Layer::Layer(const std::string& svg, const std::string& source)
+    : commands(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr)) {
+    render(svg, source, canvasOn(commands).get());
+    display::Rect drawn;
+    cairo_recording_surface_ink_extents(commands.get(), &drawn.x, &drawn.y, &drawn.width,
+                                        &drawn.height);
+    ink = Box::around(drawn);
 }
 
-Surface Recording::rasterise(const display::Matrix& toPixels, const Box& area) const {
+Surface Recording::Layer::rasterise(const display::Matrix& toPixels, const Box& area) const {
     Surface pixels = makeSurface(CAIRO_FORMAT_ARGB32, area);
     const Canvas canvas = canvasOn(pixels);
     transform(canvas.get(), toPixels * fromRecorded * slant);
-    cairo_set_source_surface(canvas.get(), commands_.get(), 0, 0);
+    cairo_set_source_surface(canvas.get(), commands.get(), 0, 0);
     cairo_paint(canvas.get());
+    return pixels;
+}
+
+Recording::Recording(const std::vector<std::string>& documents, const std::string& source) {
+    std::vector<std::future<Layer>> recorded;
+    for (const std::string& svg : documents) {
+        // Every thread that sets text has to load the fonts for itself.
+        const bool here = recorded.empty() || svg.find("<text") != std::string::npos;
+        recorded.push_back(
+            std::async(here ? thisThread : newThread, [&] { return Layer(svg, source); }));
+    }
+    for (auto& layer : recorded) layers_.push_back(layer.get());
+}
+
+display::Rect Recording::bounds() const {
+    Box ink;
+    for (const Layer& layer : layers_) ink = ink | layer.ink;
+    return mapped(ink.rect(), fromRecorded);
+}
+
+Surface Recording::rasterise(const display::Matrix& toPixels, const Box& area) const {
+    const auto where = area.width() * area.height() >= worthThreads ? newThread : thisThread;
+    std::vector<std::future<Surface>> above;
+    for (const Layer& layer : std::span(layers_).subspan(1)) {
+        const Box inked = area & Box::around(mapped(layer.ink.rect(), toPixels * fromRecorded));
+        if (inked.empty()) continue;
+        above.push_back(std::async(where, [&, inked] { return layer.rasterise(toPixels, inked); }));
+    }
+
+    Surface pixels = layers_.front().rasterise(toPixels, area);
+    for (auto& layer : above) {
+        const Canvas canvas = canvasOn(pixels);
+        cairo_set_source_surface(canvas.get(), layer.get().get(), 0, 0);
+        cairo_paint(canvas.get());
+    }
     cairo_surface_flush(pixels.get());
     return pixels;
 }

@@ -10,14 +10,19 @@ namespace {
 constexpr std::size_t recordingBudget = 20 << 20;  // Room for about four kitchens.
 constexpr std::size_t bytesPerElement = 1500;      // Measured: cairo does not tell.
 
-/// Takes groups apart until every opacity, and for taps every `pointer-events`, is in a setting.
-void expose(Survey& survey, Piece piece, bool forTaps, Run& exposed) {
+// A whole room is recorded as several layers side by side; a prop is not worth it.
+constexpr std::size_t mostLayers = 6;
+constexpr std::size_t elementsWorthALayer = 80;
+
+/// Takes groups apart until every opacity, and for taps every `pointer-events`, is in a setting,
+/// and none has more elements than `largest`.
+void expose(Survey& survey, Piece piece, bool forTaps, std::size_t largest, Run& exposed) {
     const Traits traits = survey.of(piece.element);
     const std::string_view events = forTaps ? piece.setting.paint["pointer-events"] : "";
     const bool mixed = traits.opacity || (forTaps && (traits.pointerEvents || events == "all"));
-    if (mixed && piece.element.container()) {
+    if ((mixed || traits.elements > largest) && piece.element.container()) {
         for (const Element& inner : piece.element.contents()) {
-            expose(survey, {inner, piece.setting.inside(inner)}, forTaps, exposed);
+            expose(survey, {inner, piece.setting.inside(inner)}, forTaps, largest, exposed);
         }
     } else if (events != "none") {
         if (events == "all") {
@@ -25,6 +30,21 @@ void expose(Survey& survey, Piece piece, bool forTaps, Run& exposed) {
         }
         exposed.push_back(std::move(piece));
     }
+}
+
+/// Divides the pieces into layers of about `size` elements. What is enclosed together stays so.
+std::vector<Run> layersOf(Survey& survey, Run pieces, std::size_t size) {
+    std::vector<Run> layers(1);
+    std::size_t elements = 0;
+    for (Piece& piece : pieces) {
+        if (elements >= size && !piece.sharesEnclosureWith(layers.back().back())) {
+            layers.emplace_back();
+            elements = 0;
+        }
+        elements += survey.of(piece.element).elements;
+        layers.back().push_back(std::move(piece));
+    }
+    return layers;
 }
 
 }  // namespace
@@ -84,13 +104,19 @@ const Recording& Shapes::recording(const Look& look, bool forTaps) {
     if (const Recording* kept = recordings_.find(key.bytes())) return *kept;
 
     const Shape& shape = shapes_.at(look.shape);
+    const std::size_t layerSize = std::max(shape.traits.elements / mostLayers, elementsWorthALayer);
     Run pieces;
-    for (const Piece& piece : shape.run) expose(survey_, piece, forTaps, pieces);
+    for (const Piece& piece : shape.run) expose(survey_, piece, forTaps, layerSize, pieces);
+
     const std::string source = shape.run.front().element.where();
-    const auto measure = [&](const std::string& svg) { return Recording(svg, source).bounds(); };
-    const std::string svg = writeDocument(pieces, {look.text, forTaps}, measure);
-    return recordings_.add(key.bytes(), Recording(svg, source),
-                           shape.traits.elements * bytesPerElement + 4 * svg.size());
+    const auto measure = [&](const std::string& svg) { return Recording({svg}, source).bounds(); };
+    std::vector<std::string> documents;
+    std::size_t bytes = shape.traits.elements * bytesPerElement;
+    for (const Run& layer : layersOf(survey_, std::move(pieces), layerSize)) {
+        documents.push_back(writeDocument(layer, {look.text, forTaps}, measure));
+        bytes += 4 * documents.back().size();  // For images, which are kept unpacked.
+    }
+    return recordings_.add(key.bytes(), Recording(documents, source), bytes);
 }
 
 }  // namespace drawing

@@ -58,6 +58,24 @@ TEST_F(Rendering, CropsAndOpacityHoldForFramesAndStills) {
     EXPECT_EQ(colourAt(109, 5), red);
 }
 
+TEST_F(Rendering, ADrawingLargeEnoughForSeveralThreadsKeepsItsOrderAndItsGroups) {
+    const auto stairs = [](int y) {
+        std::string steps;
+        for (int step = 0; step < 250; ++step) {
+            steps += "<rect x='" + std::to_string(step) + "' y='" + std::to_string(y) +
+                     "' width='999' height='300' fill='rgb(" + std::to_string(step) + ",0,0)'/>";
+        }
+        return steps;
+    };
+    show(stairs(0) + "<g opacity='.5'>" + stairs(300) + "</g>");
+    const auto* solid = rowOf<std::uint32_t>(draw().surface(), 100);
+    const auto* faded = rowOf<std::uint32_t>(draw().surface(), 400);
+    for (int step = 0; step < 250; ++step) {
+        ASSERT_EQ(solid[step] >> 16 & 0xFF, step);
+        ASSERT_NEAR(faded[step] >> 16 & 0xFF, step / 2.0, 1);
+    }
+}
+
 TEST_F(Rendering, EdgesAreSharpAndInPlaceAtAnyWindowSize) {
     show(R"svg(<rect width='100%' height='100%' fill='blue'/>
         <g transform='scale(4) translate(-100 -50)' data-name='near'>
