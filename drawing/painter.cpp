@@ -11,7 +11,6 @@ namespace drawing {
 namespace {
 
 using display::Clip;
-using display::Matrix;
 
 // Eight views of a backdrop and half as much again over it, and what every view shares.
 constexpr std::size_t screensOfTiles = 14;

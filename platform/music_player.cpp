@@ -28,11 +28,23 @@ void quietenAlsa() {
     }
 }
 
+// Twelve megabytes, decoded once, keep the processor idle on a still screen.
+Mix_Chunk* decode(const std::filesystem::path& file) {
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (!source) return nullptr;
+    Mix_Chunk* music = Mix_LoadWAV_RW(source, 0);  // Left to close it, some failures forget to.
+    SDL_RWclose(source);
+    return music;
+}
+
 }  // namespace
 
 MusicPlayer::MusicPlayer(std::filesystem::path music) : file_(std::move(music)) {
     if (!is_regular_file(file_)) throw display::AssetError(file_.string() + ": no such file");
-    opener_ = std::thread([this] { open(); });
+    opener_ = std::thread([this] {
+        open();
+        SDL_TLSCleanup();  // SDL does this by itself only for its own threads.
+    });
 }
 
 MusicPlayer::~MusicPlayer() {
@@ -51,8 +63,7 @@ void MusicPlayer::open() {
         logLine(std::string("no sound device, playing silently (") + SDL_GetError() + ')');
         return;
     }
-    // Decoded whole: ten megabytes, but streaming would be most of what a still screen costs.
-    Mix_Chunk* music = Mix_LoadWAV(file_.c_str());
+    Mix_Chunk* music = decode(file_);
 
     const std::scoped_lock lock(mutex_);
     music_ = music;

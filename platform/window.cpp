@@ -16,6 +16,11 @@ T* require(T* made, const std::string& what) {
     return made;
 }
 
+void quitSdl() {
+    SDL_Quit();
+    SDL_TLSCleanup();  // This thread's last error message.
+}
+
 std::string_view videoDriver() {
     const char* name = SDL_GetCurrentVideoDriver();
     return name ? name : "";
@@ -47,7 +52,7 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !hasDisplay()) {
-        SDL_Quit();
+        quitSdl();
         throw std::runtime_error("no display to open a window on");
     }
     // The picture arrives finished, and X11 takes it as it is. Loading OpenGL only to copy it
@@ -60,7 +65,7 @@ Window::Video::Video() {
 }
 
 Window::Video::~Video() {
-    SDL_Quit();
+    quitSdl();
 }
 
 Window::Window(std::optional<Size> size)

@@ -50,15 +50,14 @@ void run(const Request& request) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app{"Draws symbols of the assets, without any of the game's scripts."};
     Request request;
     describe(app, request);
     CLI11_PARSE(app, argc, argv);
-    try {
-        run(request);
-    } catch (const std::exception& error) {
-        std::cerr << "artsheet: " << error.what() << '\n';
-        return 1;
-    }
+    run(request);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "artsheet: " << error.what() << '\n';
+    return 1;
 }

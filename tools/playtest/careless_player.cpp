@@ -70,7 +70,7 @@ private:
         if (dice_.chance(disorder_)) dice_.shuffle(steps);
         // Taking everything before using anything is what fills the strip.
         const auto usesNothing = [](const Step* step) { return step->items.empty(); };
-        if (hoards_) std::ranges::stable_partition(steps, usesNothing);
+        if (hoards_) std::stable_partition(steps.begin(), steps.end(), usesNothing);
         return steps;
     }
 

@@ -1,7 +1,6 @@
 #include "tools/playtest/menus.h"
 
 #include <algorithm>
-#include <ranges>
 #include <string>
 
 #include "shell/screens.h"
@@ -28,8 +27,9 @@ bool isCloseButton(const Clip& clip, const levels::Level* level) {
 
 bool closeTopPanel(Player& player) {
     const levels::Level* level = player.play().level();
-    const auto controls = shownControls(player.root());
-    for (const Clip* control : controls | std::views::reverse) {
+    auto controls = shownControls(player.root());
+    std::ranges::reverse(controls);
+    for (const Clip* control : controls) {
         if (!isCloseButton(*control, level) || !player.finder().spotOf(*control)) continue;
         player.tap(*control);
         return true;
