@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,8 +20,9 @@ public:
 
 private:
     template <typename Value>
-    requires std::is_scalar_v<Value>
+    requires std::is_arithmetic_v<Value>
     void append(Value value) { bytes_.append(reinterpret_cast<const char*>(&value), sizeof value); }
+    void append(const void* identity) { append(reinterpret_cast<std::uintptr_t>(identity)); }
     void append(const char* text) { append(std::string_view(text)); }
     void append(std::string_view text) {
         append(text.size());

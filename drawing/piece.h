@@ -60,6 +60,7 @@ struct Setting {
 
 /// An element of plain drawing, taken out of its file. The setting is the one inside it, so it
 /// stands for the element's own transform, opacity, crop and paint as well.
+/// It is never a <use>, but what that names.
 struct Piece {
     Element element;
     Setting setting;

@@ -20,7 +20,8 @@ void expose(Survey& survey, Piece piece, bool forTaps, std::size_t largest, Run&
     const Traits traits = survey.of(piece.element);
     const std::string_view events = forTaps ? piece.setting.paint["pointer-events"] : "";
     const bool mixed = traits.opacity || (forTaps && (traits.pointerEvents || events == "all"));
-    if ((mixed || traits.elements > largest) && piece.element.container()) {
+    const bool opens = mixed || traits.elements > largest || piece.element.is("use");
+    if (opens && piece.element.container()) {
         for (const Element& inner : piece.element.contents()) {
             expose(survey, {inner, piece.setting.inside(inner)}, forTaps, largest, exposed);
         }

@@ -21,6 +21,7 @@ TEST_F(TapMasks, TakeWhatIsAQuarterOpaqueOrAHotspot) {
         {"<g pointer-events='all'><path/><rect width='40' height='40' fill='none'/></g>", true},
         {"<path d='M0 10h40' stroke-width='30' fill='none' pointer-events='all'/>", true},
         {"<g><path/><use href='#shadowed'/></g>", false},
+        {"<g><path pointer-events='none'/><use href='#box' x='15'/></g>", true},
         {"<g pointer-events='none'><use href='#box' data-name='clip'/></g>", false},
         {"<g pointer-events='none'><path/><use href='#box' pointer-events='auto'/></g>", true},
     };
