@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "tests/app/twin.h"
 #include "tests/support/eventually.h"
 #include "tests/support/process.h"
 #include "tests/support/virtual_screen.h"
+#include "tools/playtest/route_runner.h"
 
 namespace app {
 namespace {
@@ -42,6 +44,24 @@ protected:
         return support::eventually([&] { return screen.screenshot() == picture; });
     }
 
+    /// Plays level 1's route on `twin`, and each of its taps as a click in the window too, as soon
+    /// as that shows what the twin does.
+    static bool clickThroughLevel1(const VirtualScreen& screen, playtest::Playthrough& twin,
+                                   playtest::Size size) {
+        twin.beforeEachPress([&, size](display::Point point) {
+            if (!comesToShow(screen, pictureOf(twin.game(), size.width, size.height))) {
+                throw std::runtime_error("the window shows something else");
+            }
+            std::this_thread::sleep_for(40ms);  // Some controls are armed a moment after they show.
+            screen.click(point);
+        });
+        playtest::Finder finder;
+        playtest::Player player(twin, finder);
+        playtest::Camera camera(twin, size);
+        return playtest::RouteRunner(player, camera, [] {})
+            .play(LATCH_SOURCE_DIR "/tests/routes/level01.route", std::cout);
+    }
+
     static void expectOneLine(const std::string& errors, const std::string& part) {
         EXPECT_THAT(errors, HasSubstr(part));
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
@@ -68,6 +88,32 @@ TEST_F(Program, FollowsClicksAndKeysInAWindowOfAnySize) {
 
     screen.click(twin.tap("gamesClose_mc.yes_btn"));
     EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_EQ(game.errors(), "");
+}
+
+TEST_F(Program, KeepsTheScoreOfALevelPlayedByClicksAcrossARestart) {
+    constexpr playtest::Size size{640, 400};
+    const VirtualScreen screen(size.width, size.height);
+    const std::vector<std::string> command{screen.variable(), LATCH_PROGRAM, "--window",
+                                           "640x400",         "--save-dir",  folder.path()};
+    {
+        Process game = start(command);
+        playtest::Playthrough twin({});
+        ASSERT_TRUE(clickThroughLevel1(screen, twin, size)) << game.errors();
+        ASSERT_TRUE(support::eventually([&] { return !folder.read("Vorns.toml").empty(); }));
+        EXPECT_EQ(game.terminate(), 0);
+    }
+    const std::string save = folder.read("Vorns.toml");
+    const support::TempDir copy;
+    copy.write("Vorns.toml", save);
+    playtest::Playthrough twin({.saveDir = copy.path()});
+    ASSERT_GT(twin.game().shell().gameScore(1), 0);
+
+    // The count goes on, so a score that had not been kept would come out lower this time.
+    Process game = start(command);
+    ASSERT_TRUE(clickThroughLevel1(screen, twin, size)) << game.errors();
+    EXPECT_TRUE(comesToShow(screen, pictureOf(twin.game(), size.width, size.height)));
+    EXPECT_EQ(folder.read("Vorns.toml"), save);
     EXPECT_EQ(game.errors(), "");
 }
 

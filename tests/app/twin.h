@@ -12,6 +12,17 @@
 
 namespace app {
 
+/// What a window of that size must show.
+inline support::VirtualScreen::Pixels pictureOf(Game& game, int width, int height) {
+    const drawing::Picture& drawn = game.renderer().draw(game.stage(), width, height);
+    support::VirtualScreen::Pixels pixels(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&pixels[y * width], drawn.pixels() + y * drawn.stride(), width * 4);
+    }
+    for (std::uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
+}
+
 /// The game without a window, on a simulated clock. Given the same taps as the real program, it
 /// tells where that one's controls are and what its window must show.
 class Twin : shell::Sound, shell::LinkOpener, shell::Application {
@@ -37,13 +48,7 @@ public:
     }
 
     support::VirtualScreen::Pixels picture(int width, int height) {
-        const drawing::Picture& drawn = game_.renderer().draw(game_.stage(), width, height);
-        support::VirtualScreen::Pixels pixels(static_cast<std::size_t>(width) * height);
-        for (int y = 0; y < height; ++y) {
-            std::memcpy(&pixels[y * width], drawn.pixels() + y * drawn.stride(), width * 4);
-        }
-        for (std::uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
-        return pixels;
+        return pictureOf(game_, width, height);
     }
 
 private:

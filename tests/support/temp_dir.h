@@ -3,25 +3,17 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/playtest/temp_folder.h"
+
 namespace support {
 
-/// A fresh folder that goes, with all that is in it, when this does.
-class TempDir {
+/// A temporary folder whose files a test can write and read.
+class TempDir : public playtest::TempFolder {
 public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
     /// Returns the file's path.
     std::filesystem::path write(const std::string& name, const std::string& content) const;
     /// Empty if there is no such file.
     [[nodiscard]] std::string read(const std::string& name) const;
-
-private:
-    std::filesystem::path path_;
 };
 
 }  // namespace support

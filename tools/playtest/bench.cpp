@@ -35,6 +35,10 @@ double peakMegabytes() {
 
 }  // namespace
 
+void Bench::beforePress() {
+    if (play_.view().empty()) camera_.draw();
+}
+
 void Bench::afterCommand() {
     camera_.draw();
     const Playthrough::Press& press = play_.lastPress();

@@ -14,6 +14,8 @@ class Bench {
 public:
     Bench(Playthrough& play, Camera& camera) : play_(play), camera_(camera) {}
 
+    /// Draws the menus that `start` taps through, as the window would have by then.
+    void beforePress();
     /// Draws what a command left on the screen, and notes the time since its last press, if any.
     void afterCommand();
     /// One line of JSON.

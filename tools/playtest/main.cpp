@@ -66,6 +66,7 @@ bool followCommands(const Options& options) {
     Player player(play, finder);
     Camera camera(play, parseSize(options.size));
     Bench bench(play, camera);
+    if (options.bench) play.beforeEachPress([&](display::Point) { bench.beforePress(); });
     RouteRunner runner(player, camera, [&] {
         if (options.bench) bench.afterCommand();
         if (!options.shots.empty()) camera.shootIfChanged(options.shots);

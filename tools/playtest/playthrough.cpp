@@ -131,6 +131,7 @@ levels::Item Playthrough::item(int id) const {
 }
 
 void Playthrough::putFingerDown(display::Point point) {
+    if (beforePress_) beforePress_(point);
     lastPress_ = {lastPress_.number + 1, point, std::chrono::steady_clock::now()};
     stage().press(point);
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,10 @@ public:
     [[nodiscard]] levels::Item item(int id) const;
     [[nodiscard]] const Press& lastPress() const { return lastPress_; }
 
+    /// From now on, calls `look` just before each press.
+    void beforeEachPress(std::function<void(display::Point)> look) {
+        beforePress_ = std::move(look);
+    }
     /// From now on, adds to `route` the commands that repeat all that is done.
     void recordInto(std::vector<std::string>& route) { route_ = &route; }
 
@@ -78,6 +83,7 @@ private:
     QuietDevice device_;
     std::vector<std::string> defects_;
     std::vector<std::string>* route_ = nullptr;
+    std::function<void(display::Point)> beforePress_;
     Press lastPress_;
     std::unique_ptr<app::Game> game_;
 };
