@@ -61,6 +61,8 @@ void OptionsPanel::armControls(int lev) {
 
 void OptionsPanel::setOpen(bool open) {
     root_.child("stopPanel").setVisible(open);
+    root_.child("optionsPanel")
+        .setVisible(true);  // Hidden at first, to cost a level's start nothing.
     root_.scene().tween(root_.child("optionsPanel"),
                         {.position = open ? openAt : closedAt, .duration = 500ms});
 }
