@@ -2,6 +2,7 @@
 
 #include "levels/common/level.h"
 #include "levels/level1/level1.h"
+#include "levels/level10/level10.h"
 
 namespace levels {
 namespace {
@@ -15,6 +16,7 @@ shell::LevelClass classOf(Plan (*plan)()) {
 shell::LevelClasses builtInLevels() {
     return {
         {"level1", classOf(level1::plan)},
+        {"level10", classOf(level10::plan)},
     };
 }
 

@@ -1,0 +1,79 @@
+#include <utility>
+
+#include "levels/common/colour_record.h"
+#include "levels/common/rotation_tiles.h"
+#include "levels/common/wheel_lock.h"
+#include "levels/level10/flags.h"
+#include "levels/level10/level10.h"
+
+namespace levels::level10 {
+namespace {
+
+constexpr int pictures = 4;  // On a wheel that has no digits.
+
+/// The items that told a lock's code leave the strip when it opens.
+Script discardClue(int guard, const std::vector<Item>& clue) {
+    std::vector<Script> steps;
+    for (const Item item : clue) steps.push_back(consume(item));
+    return once(Flag{"fr", guard}, {}, steps);
+}
+
+/// Asks for its advert at the solving tap, and not after the outcome.
+WheelFamily withEarlyAdvert(WheelFamily family) {
+    std::swap(family.onSolved, family.afterOutcome);
+    return family;
+}
+
+}  // namespace
+
+// In the order of a straight play. A digit wheel shows its frame less one.
+std::vector<Part> locks() {
+    const WheelFamily family = gatedCounter();
+    const Paths tiles = numbered("z", 9);
+    // clang-format off
+    return {
+        // The napkins, in the order in which they were unfolded.
+        WheelWidget{.symbol = "puzzled9", .family = family, .states = pictures, .wheels = 3,
+                    .gate = onRecordedColours(numbered("z", 3)), .sets = colourCupboardOpen,
+                    .outcome = {discardClue(2, {redNapkin, yellowNapkin, orangeNapkin}), goTo("s6")}},
+        // The syrup bottles are half full, full, a quarter and three quarters full.
+        WheelWidget{.symbol = "puzzled1", .family = family, .states = pictures,
+                    .target = {1, 2, 3, 4}, .gate = bottlesSeen, .sets = poleCupboardOpen,
+                    .outcome = goTo("s15")},
+        // Against the coffee the jug reads 8275.
+        WheelWidget{.symbol = "puzzled2", .family = family,
+                    .target = {9, 3, 8, 6}, .gate = jugRead, .sets = padCupboardOpen,
+                    .outcome = {discardClue(3, {glassJug}), goTo("s12")}},
+        // The floor tiles have 5, 6, 3 and 9 pips.
+        WheelWidget{.symbol = "puzzled3", .family = family,
+                    .target = {6, 7, 4, 10}, .gate = floorMopped, .sets = tissueCupboardOpen,
+                    .outcome = goTo("s20")},
+        // The tissue's arrows pass lolly, doughnut, biscuit and pretzel.
+        WheelWidget{.symbol = "puzzled4", .family = withEarlyAdvert(family), .states = pictures,
+                    .target = {4, 3, 2, 1}, .gate = taken(tissue), .sets = knifeCupboardOpen,
+                    .outcome = {discardClue(1, {tissue}), goTo("s23")}},
+        // By their stitches, the cloth has drumstick, hen and wing.
+        WheelWidget{.symbol = "puzzled5", .family = family, .states = pictures,
+                    .target = {1, 2, 3}, .gate = clothUnfolded, .sets = ovenOpen,
+                    .outcome = {discardClue(5, {washedCloth}), goTo("s28")}},
+        // The oven's dishes hold 0, 2, 7 and 2 nuggets. Whoever knows that need not open it.
+        WheelWidget{.symbol = "puzzled6", .family = family,
+                    .target = {1, 3, 8, 3}, .gate = bottlesSeen, .sets = eggCupboardOpen,
+                    .outcome = goTo("s31")},
+        // From the smallest up, the eggs are striped, dotted, zigzag and plain.
+        WheelWidget{.symbol = "puzzled7", .family = family, .states = pictures,
+                    .target = {1, 2, 3, 4}, .gate = eggDrawerOpen, .sets = boxCupboardOpen,
+                    .outcome = goTo("s34")},
+        // The ring's straight sides fit either way up. From afar it is a mere picture.
+        RotationTiles{.symbol = "puzzled10", .tiles = tiles, .symmetric = {"z2", "z4", "z6", "z8"},
+                      .sets = ringCupboardOpen, .outcome = {goTo("s36"), interstitial()}},
+        Part{"Symbol90_4103", {{1, scatterTiles(tiles)}}},
+        // The note's clocks stand at 7, 6, 9 and 2.
+        WheelWidget{.symbol = "puzzled8", .family = family,
+                    .target = {8, 7, 10, 3}, .gate = noteRead, .sets = numberBoxOpen,
+                    .outcome = {discardClue(4, {note}), showFrame("/panel9_mc.numbox", 3)}},
+    };
+    // clang-format on
+}
+
+}  // namespace levels::level10
