@@ -111,7 +111,8 @@ std::vector<View> views() {
                   loose({glassJug})},
         {.label = "s4",
          .parent = "bg1",
-         .poses = napkinDrawer() + poleCupboard() + colourCupboard() + coffeeJar() + padCupboard()},
+         .poses = napkinDrawer() + poleCupboard() + colourCupboard() + coffeeJar() + padCupboard() +
+                  loose({kettle})},
         {.label = "s14",
          .parent = "bg1",
          .controls = offer(yellowNapkin),
@@ -127,8 +128,8 @@ std::vector<View> views() {
         {.label = "s15",
          .parent = "bg1",
          .controls = lockUntil(poleCupboardOpen, "hita1", "s16"),
-         .poses = poleCupboard() + door() + colourCupboard() + knifeCupboard() + ringCupboard() +
-                  coffeeJar() + padCupboard() + napkinDrawer() + keyDrawer() + gloves() +
+         .poses = poleCupboard() + colourCupboard() + knifeCupboard() + ringCupboard() +
+                  coffeeJar() + padCupboard() + napkinDrawer() + keyDrawer() +
                   loose({yellowNapkin, kettle, glassJug})},
         {.label = "s16", .parent = "s15"},
         {.label = "s7",
@@ -170,8 +171,7 @@ std::vector<View> views() {
         {.label = "s28",
          .parent = "bg1",
          .controls = lockUntil(ovenOpen, "hita5", "s29"),
-         .poses = oven() + colourCupboard() + knifeCupboard() + basin() + eggCupboard() +
-                  loose({tapedBox})},
+         .poses = oven() + colourCupboard() + knifeCupboard() + eggCupboard() + loose({tapedBox})},
         {.label = "s29", .parent = "s28"},
         {.label = "s31",
          .parent = "bg1",
