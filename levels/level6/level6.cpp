@@ -1,0 +1,23 @@
+#include "levels/level6/level6.h"
+
+#include "levels/level6/apples.h"
+
+namespace levels::level6 {
+
+Plan plan() {
+    std::vector<Part> partsAndLocks = parts();
+    for (const Part& lock : locks()) partsAndLocks.push_back(lock);
+    return {
+        .number = 6,
+        .art = "level6",
+        .variant = variants::levels4to7(),
+        .items = items(6),
+        .flags = {{"ph", 30}, {"ap", appleCount}},
+        .views = views(),
+        .rules = rules(),
+        .panels = panels(),
+        .parts = std::move(partsAndLocks),
+    };
+}
+
+}  // namespace levels::level6
