@@ -118,7 +118,7 @@ std::vector<View> views() {
         {.label = "s7",
          .parent = "pg1",
          .controls = link("hits2", "s8"),
-         .poses = {unlocked("cupboard_mc.self_mc", "hits2", cupboardOpen)}},
+         .poses = {unlocked("cupboard_mc.self_mc", "hits2", cupboardOpen), fridge()}},
         {.label = "s8", .parent = "s7"},
 
         // ----- The jars, the jug and their two drawers
@@ -136,7 +136,7 @@ std::vector<View> views() {
         {.label = "s14", .parent = "s12"},
 
         // ----- The utensil rail and its drawer
-        {.label = "s15", .parent = "pg1", .then = set(railSeen)},
+        {.label = "s15", .parent = "pg1", .poses = {fridge()}, .then = set(railSeen)},
         {.label = "s16",
          .parent = "pg1",
          .controls = link("hits5", "s17"),
