@@ -3,6 +3,7 @@
 #include "levels/common/level.h"
 #include "levels/level1/level1.h"
 #include "levels/level10/level10.h"
+#include "levels/level2/level2.h"
 #include "levels/level6/level6.h"
 
 namespace levels {
@@ -17,6 +18,7 @@ shell::LevelClass classOf(Plan (*plan)()) {
 shell::LevelClasses builtInLevels() {
     return {
         {"level1", classOf(level1::plan)},
+        {"level2", classOf(level2::plan)},
         {"level6", classOf(level6::plan)},
         {"level10", classOf(level10::plan)},
     };
