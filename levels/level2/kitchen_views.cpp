@@ -10,7 +10,7 @@ Poses sink(const Path& clip) {
             {clip, 3, jugInSink},
             {clip, 4, tapTurnedOn},
             {clip, 5, tapTurnedOff},
-            {clip, 2, taken(fullJug)}};
+            {taken(fullJug), {showFrame(clip, 2), hide(clip + ".outline")}}};
 }
 
 Poses stove(const Path& clip) {
