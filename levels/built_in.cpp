@@ -5,6 +5,7 @@
 #include "levels/level10/level10.h"
 #include "levels/level2/level2.h"
 #include "levels/level6/level6.h"
+#include "levels/level9/level9.h"
 
 namespace levels {
 namespace {
@@ -17,9 +18,8 @@ shell::LevelClass classOf(Plan (*plan)()) {
 
 shell::LevelClasses builtInLevels() {
     return {
-        {"level1", classOf(level1::plan)},
-        {"level2", classOf(level2::plan)},
-        {"level6", classOf(level6::plan)},
+        {"level1", classOf(level1::plan)},   {"level2", classOf(level2::plan)},
+        {"level6", classOf(level6::plan)},   {"level9", classOf(level9::plan)},
         {"level10", classOf(level10::plan)},
     };
 }
