@@ -54,7 +54,8 @@ Part stove(std::string symbol, Script serveSlices) {
                         }};
 }
 
-// Only these lead from one dish to the next, when the drawer that the last one tells of is open.
+// The stove never moves on to the next dish by itself: these poses do that, once the drawer whose
+// code the last dish gave is open.
 Poses stoveStations() {
     // clang-format off
     return {{"stove", 3, firstBurnerLit},
