@@ -12,8 +12,8 @@ namespace {
 
 using display::Clip;
 
-// Eight views of a backdrop and half as much again over it, and what every view shares.
-constexpr std::size_t screensOfTiles = 14;
+// Eight views of a backdrop and as much again over it, and what every view shares.
+constexpr std::size_t screensOfTiles = 18;
 
 std::size_t screenBytes(int width, int height) {
     return std::size_t{4} * std::max(width * height, display::stageWidth * display::stageHeight);

@@ -16,10 +16,11 @@ Part tin(std::string symbol, Item item, Path tab, Path lid, Flag seen) {
                    {4, {iconFrame(item, 4), set(seen)}}}};
 }
 
-/// The lids lift from left to right, and all drop again soon after the last.
+/// The lids lift from left to right, and drop again soon after the last. That one stays off, since
+/// a glimpse is too short to count by.
 Part dumplingLids() {
     return {"sgdsdfgcopy_3411",
-            {{1, onPress("ad", showFrame(itself, 2))},
+            {{1, {onPress("ad", showFrame(itself, 2)), when(dumplingsSeen, showFrame("last", 2))}},
              {2, onPress("ad1", showFrame(itself, 3))},
              {3, onPress("ad2", showFrame(itself, 4))},
              {4, onPress("ad3", showFrame(itself, 5))},
