@@ -1,0 +1,79 @@
+#include "levels/common/parts.h"
+#include "levels/level8/flags.h"
+#include "levels/level8/level8.h"
+
+// What the examine panels hold. Each thing keeps its item's icon looking like itself.
+namespace levels::level8 {
+namespace {
+
+/// Stirring brings up the key; with flour, more stirring makes the batter.
+Part mixingBowl() {
+    return StagedDevice{.symbol = "nl_k_copy_3734",
+                        .runs = {{.first = 3, .last = 5, .delay = 400ms, .busy = true},
+                                 {.first = 8, .last = 10, .delay = 400ms, .busy = true}},
+                        .frames = {{2, {onPress("ac", showFrame(itself, 3)), iconFrame(bowl, 2)}},
+                                   {5, {offer(smallKey), iconFrame(bowl, 5)}},
+                                   {6, {useTarget("hitstobj5"), iconFrame(bowl, 6)}},
+                                   {7, {onPress("ad10", showFrame(itself, 8)), iconFrame(bowl, 7)}},
+                                   {10, {offer(batter), iconFrame(bowl, 10)}}}};
+}
+
+Part ringPullTin() {
+    return StagedDevice{.symbol = "bjhlkhjcopy_3744",
+                        .runs = {{.last = 4, .delay = 300ms, .busy = true}},
+                        .frames = {{1, onPress("ae", showFrame(itself, 2))},
+                                   {4, {iconFrame(tin, 4), offer(note)}}}};
+}
+
+/// Once it has its ketchup, the bun lifts for half a second at a time.
+Part burger() {
+    return StagedDevice{.symbol = "hgjghkcopy_3751",
+                        .runs = {{.last = 4, .delay = 400ms, .busy = true}},
+                        .frames = {{4,
+                                    {onPress("bc2", showFrame(itself, 5)), set(burgerDressed),
+                                     iconFrame(hotBurger, 4)}},
+                                   {5, step(500ms, 4)}}};
+}
+
+/// The knife comes back after the cut, unless that was its last.
+Part fruit(std::string symbol, Item whole, Item seed) {
+    return TimedAnimation{.symbol = std::move(symbol),
+                          .run = {.last = 3, .delay = 400ms, .busy = true},
+                          .offers = {seed},
+                          .then = {iconFrame(whole, 3), showIcon(knife)}};
+}
+
+}  // namespace
+
+std::vector<Part> panelParts() {
+    // clang-format off
+    return {
+        UseTargetHolder{.symbol = "jkjhkjcopy_3733", .targets = {"bowl.hitstobj3"}},
+        mixingBowl(),
+
+        StateMarker{.symbol = "gjhjkhcopy_3741", .frame = 1, .sets = pancakeReady},
+        StateMarker{.symbol = "hjhcopy4_3742", .frame = 1, .sets = pancakeReady},
+
+        ringPullTin(),
+        OpenerDoor{.symbol = "n_m_copy2_3748", .opener = "af",
+                   .whenOpen = {iconFrame(note, 2), set(noteRead)}},
+
+        UseTargetHolder{.symbol = "hjjkjcopy_3750", .targets = {"burger.hitstobj8"}},
+        burger(),
+
+        OpenerDoor{.symbol = "dfgd_3863", .opener = "ar", .offers = {apple, peach, lemon},
+                   .whenOpen = iconFrame(basket, 2)},
+        UseTargetHolder{.symbol = "hjkjhjhkcopy_3769", .targets = {"apple.hitstobj9"}},
+        fruit("jhklkjcopy2_3770", apple, applePip),
+        UseTargetHolder{.symbol = "hjh_3773", .targets = {"fruit2.hitstobj10"}},
+        fruit("jklkj_3774", peach, peachStone),
+        UseTargetHolder{.symbol = "jhkjhkjkcopy_3723", .targets = {"stobj20.hitstobj11"}},
+        fruit("jhlkjcopy2_3726", lemon, lemonPip),
+
+        OpenerDoor{.symbol = "jkljk_kljcopy_3731", .opener = "fc",
+                   .whenOpen = {iconFrame(picture, 2), set(pictureUnrolled)}},
+    };
+    // clang-format on
+}
+
+}  // namespace levels::level8
