@@ -16,6 +16,9 @@ Run busyRun(int first, int last) {
 /// the pancake; the right one fries the vegetables.
 Part stove() {
     const Script rightPanOn = showFrame("p2", 2);
+    // The pan stays a button to the end, but its burner is a target only until it is lit.
+    const Script rightPanPress = {set(rightPanPressed), rightPanOn,
+                                  when(!rightBurnerLit, useTarget("hitstobj16"))};
     return StagedDevice{
         .symbol = "sdsdd_3790",
         .runs = {busyRun(2, 3), busyRun(4, 6), busyRun(8, 9), busyRun(11, 12), busyRun(13, 14)},
@@ -25,10 +28,7 @@ Part stove() {
             {6, {offer(bowl), when(taken(bowl), showFrame(itself, 7))}},
             {7, {useTarget("hitstobj15"), set(readyForBatter)}},
             {9, {offer(pancake), when(taken(pancake), showFrame(itself, 10))}},
-            {10,
-             {set(leftPanDone),
-              onPress("p2", {set(rightPanPressed), rightPanOn, useTarget("hitstobj16")}),
-              when(rightPanMoved, rightPanOn)}},
+            {10, {set(leftPanDone), onPress("p2", rightPanPress), when(rightPanMoved, rightPanOn)}},
             {11, rightPanOn},
             {12, {useTarget("hitstobj17"), rightPanOn}},
             {13, rightPanOn},
