@@ -25,14 +25,15 @@ Part ringPullTin() {
                                    {4, {iconFrame(tin, 4), offer(note)}}}};
 }
 
-/// Once it has its ketchup, the bun lifts for half a second at a time.
+/// Once it has its ketchup, the bun lifts for half a second at a time. That is short for four
+/// shapes, so they soak through it.
 Part burger() {
     return StagedDevice{.symbol = "hgjghkcopy_3751",
                         .runs = {{.last = 4, .delay = 400ms, .busy = true}},
                         .frames = {{4,
                                     {onPress("bc2", showFrame(itself, 5)), set(burgerDressed),
                                      iconFrame(hotBurger, 4)}},
-                                   {5, step(500ms, 4)}}};
+                                   {5, after(500ms, {showFrame(itself, 4), show("soaked")})}}};
 }
 
 /// The knife comes back after the cut, unless that was its last.

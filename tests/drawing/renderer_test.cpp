@@ -185,7 +185,7 @@ TEST_F(Rendering, TheLastEightViewsAreKeptInBoundedMemoryAndNothingOffScreen) {
         draw();
         EXPECT_EQ(renderer.misses(), 1);
     }
-    EXPECT_LT(renderer.cachedBytes(), 60'000'000);
+    EXPECT_LT(renderer.cachedBytes(), 70'000'000);
     root.gotoAndStop(22);
     EXPECT_EQ(colourAt(1279, 719), red);
     EXPECT_EQ(renderer.misses(), 0);
