@@ -23,7 +23,7 @@ std::string views(const std::string& pickUp) {
     std::string near = square("hit1", 100, 100) + square(pickUp + "1", 60, 20) +
                        square("drawer", 200, 100, "data-length='4' data-class='part'") +
                        "<g data-name='lock' data-class='widget'>";
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= 4; ++n) {
         near += square("s" + std::to_string(n), 300 + 60 * n, 100, "data-length='3'");
     }
     return svg("<g id='views'><g data-label='room'>" + room + "</g><g data-label='near'>" + near +
