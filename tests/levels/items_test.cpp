@@ -87,6 +87,7 @@ TEST_F(Items, AMissKeepsTheSelectionOnlyInSomeVariants) {
         tap("drawer");
         EXPECT_EQ(isSet(opened), kept);
         EXPECT_EQ(level->strip().holds(key), !kept);
+        EXPECT_FALSE(clip(variant.names.strip + "." + variant.names.slot + "1").glow());
     }
 }
 
