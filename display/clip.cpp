@@ -68,9 +68,10 @@ Clip& Clip::addChildBehind(const Symbol& symbol, std::string name) {
 }
 
 void Clip::addChild(Clip& root) {
+    auto added = root.shared_from_this();
     root.removeFromParent();
     root.parent_ = this;
-    layers_.push_back({nullptr, root.shared_from_this()});
+    layers_.push_back({nullptr, std::move(added)});
     redraw();
 }
 

@@ -74,7 +74,7 @@ public:
     Clip& addChild(const Symbol& symbol, std::string name);
     /// The same, behind everything that the clip shows.
     Clip& addChildBehind(const Symbol& symbol, std::string name);
-    /// Puts the root of another scene on top of all other children.
+    /// Puts the root of another scene, or a child that was added before, on top of all others.
     void addChild(Clip& root);
     void removeFromParent();
 

@@ -43,6 +43,7 @@ bool ExaminePanels::open(const Panel& panel) {
     if (!style_.keepSelection) level_.deselect();
 
     Clip& clip = level_.clip().child(panel.clip);
+    if (style_.stack) level_.clip().addChild(clip);  // The newest lies on top.
     bringIn(clip);
     clip.child(panel.close).on(style_.closeEvent, "close", [this, &panel](Clip&) { close(panel); });
     panel.onOpen(level_.cue());
