@@ -173,6 +173,18 @@ Script onClick(Path control, Script then) {
     return on(Pointer::Click, std::move(control), std::move(then));
 }
 
+Script leadsTo(Path button, int frame, Flag sets) {
+    return onPress(std::move(button), {set(sets), showFrame(itself, frame)});
+}
+
+Script opensOnPress(const Path& clip, Flag open, int frame) {
+    return onPress(clip, once(open, {}, showFrame(clip, frame)));
+}
+
+Script opensOnPress(Path control, Path clip, Flag open) {
+    return onPress(std::move(control), once(open, {}, showFrame(std::move(clip), 2)));
+}
+
 Script disarm(Path control) {
     return withClip(std::move(control), [](const Cue&, Clip& c) { c.off(); });
 }
@@ -251,6 +263,10 @@ Script useTarget(Path clip, Pointer event) {
 
 Script consume(Item item) {
     return [item](const Cue& cue) { cue.level.consume(item); };
+}
+
+Script discard(Item item, Flag discarded) {
+    return {set(discarded), consume(item)};
 }
 
 Script iconFrame(Item item, int frame) {

@@ -60,6 +60,11 @@ Script setAlpha(Path clip, double alpha);
 Script on(Pointer event, Path control, Script then);
 Script onPress(Path control, Script then);
 Script onClick(Path control, Script then);
+/// A press on the button sets the flag, if one is given, and takes the clip itself on to a frame.
+Script leadsTo(Path button, int frame, Flag sets = {});
+/// The first press on the clip, or on `control`, sets the flag and shows the frame.
+Script opensOnPress(const Path& clip, Flag open, int frame = 2);
+Script opensOnPress(Path control, Path clip, Flag open);
 /// Takes every handler off the clip.
 Script disarm(Path control);
 
@@ -91,6 +96,8 @@ Script useTarget(Path clip);
 Script useTarget(Path clip, Pointer event);
 /// Takes the item off the strip for good. Does nothing if it is not there.
 Script consume(Item item);
+/// The same for an item that has served, and sets the flag that records it.
+Script discard(Item item, Flag discarded);
 Script iconFrame(Item item, int frame);
 /// Shows the icon of an item that was lent. Does nothing if the item has left the strip.
 Script showIcon(Item item);

@@ -73,6 +73,18 @@ struct Run {
     bool busy = false;  ///< The busy cover is shown on `first` and hidden on `last`.
 };
 
+/// The time from one frame of a level's runs to the next.
+struct Pace {
+    Duration beat;
+
+    /// A use rule sends its target to frame 2, and from there it runs by itself.
+    [[nodiscard]] constexpr Run runTo(int last) const { return {2, last, beat}; }
+    /// A run during which the player can only watch.
+    [[nodiscard]] constexpr Run busyRun(int first, int last) const {
+        return {first, last, beat, true};
+    }
+};
+
 /// An appliance that waits at stations for the player, and runs from one to the next.
 struct StagedDevice {
     std::string symbol;

@@ -9,9 +9,20 @@ Pose::Pose(Condition when, Script then) : when(std::move(when)), then(std::move(
 
 Pose::Pose(Script always) : then(std::move(always)) {}
 
-Poses operator+(Poses first, const Poses& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
+Pose standsOpen(const Path& container, Condition open, const std::vector<Item>& inside, int frame) {
+    return {std::move(open), {showFrame(container, frame), hideTaken(inside, container)}};
+}
+
+Pose unlocked(Path container, Path wayToLock, Flag solved) {
+    return {solved, {hide(std::move(wayToLock)), showFrame(std::move(container), 2)}};
+}
+
+// A player who stepped back from the opening door has the back button again.
+View completion(std::string label, Poses poses) {
+    return {.label = std::move(label),
+            .kind = View::Kind::FollowOn,
+            .poses = std::move(poses),
+            .then = {hideBack(), escape()}};
 }
 
 std::vector<Item> items(int count) {

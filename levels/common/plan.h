@@ -26,7 +26,12 @@ struct Pose {
 
 /// Applied in order, so a later pose of a clip wins over an earlier one.
 using Poses = std::vector<Pose>;
-Poses operator+(Poses first, const Poses& second);
+
+/// A container is on its open frame, without whatever has been taken out of it.
+Pose standsOpen(const Path& container, Condition open, const std::vector<Item>& inside = {},
+                int frame = 2);
+/// Once its lock is solved a container is on frame 2, and the way to the lock is gone.
+Pose unlocked(Path container, Path wayToLock, Flag solved);
 
 /// One labelled frame of the level. Entering it runs `controls`, `poses` and `then`, in that order.
 struct View {
@@ -43,6 +48,9 @@ struct View {
     Poses poses;
     Script then;
 };
+
+/// The view that an opening exit door leads to, which ends the level.
+View completion(std::string label, Poses poses = {});
 
 struct RoomArrow {
     enum class Side { Left, Right };
@@ -94,6 +102,13 @@ struct Part {
     std::string symbol;  ///< Its `data-class`.
     std::map<int, Script> frames;
 };
+
+/// Joins two tables.
+template <typename Row>
+std::vector<Row> operator+(std::vector<Row> first, const std::vector<Row>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
 
 /// items(3) is items 1, 2 and 3.
 std::vector<Item> items(int count);

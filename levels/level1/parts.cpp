@@ -23,16 +23,14 @@ Part stove() {
 /// The lower door has no handle until one is fitted; behind it a plate hides the knife.
 Part fridge() {
     const Script noHandle = setAlpha("dhands_mc", 0);
-    return {
-        "sasddsd210_970",
-        {{1, noHandle},
-         {2, {noHandle, set(freezerOpen), useTarget("dhands_mc"), offer(iceCube)}},
-         {3,
-          {setAlpha("dhands_mc", 1), set(handleFitted), onPress("down_mc", showFrame(itself, 4))}},
-         {4,
-          {set(fridgeOpen), offer(carvingKnife),
-           when(plateMoved, showFrame("plate_mc", 5),
-                onPress("plate_mc", {disarm("plate_mc"), playFrom("plate_mc", 2)}))}}}};
+    return {"sasddsd210_970",
+            {{1, noHandle},
+             {2, {noHandle, set(freezerOpen), useTarget("dhands_mc"), offer(iceCube)}},
+             {3, {setAlpha("dhands_mc", 1), set(handleFitted), leadsTo("down_mc", 4)}},
+             {4,
+              {set(fridgeOpen), offer(carvingKnife),
+               when(plateMoved, showFrame("plate_mc", 5),
+                    onPress("plate_mc", {disarm("plate_mc"), playFrom("plate_mc", 2)}))}}}};
 }
 
 Part fridgePicture() {
@@ -54,7 +52,7 @@ Part carvingPlace() {
 Part exitDoor() {
     return {"sasddsd157_976",
             {{1, useTarget("door")},
-             {2, {set(keyInDoor), onPress("fkey_mc", showFrame(itself, 3))}},
+             {2, {set(keyInDoor), leadsTo("fkey_mc", 3)}},
              {3, {hideBack(), escape()}}}};
 }
 

@@ -51,4 +51,9 @@ inline constexpr Flag numberBoxOpen{"openkey"};
 inline constexpr Flag colourCupboardOpen{"opencolors"};
 inline constexpr Flag ringCupboardOpen{"openring"};
 
+/// Set when a lock takes the items that told its code off the strip.
+constexpr Flag clueSpent(int guard) {
+    return Flag{"fr", guard};
+}
+
 }  // namespace levels::level10

@@ -1,8 +1,5 @@
 #include "levels/level10/level10.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "levels/level10/flags.h"
 
 namespace levels::level10 {
@@ -11,12 +8,6 @@ namespace {
 /// The cut box offers its cloth both in its panel and on its icon. Taking either takes both.
 Script hideTakenCloth(const Path& box) {
     return when(onFrame(box, 6), hideTaken(filthyCloth, box));
-}
-
-std::vector<Part> partsAndLocks() {
-    std::vector<Part> all = parts();
-    std::ranges::copy(locks(), std::back_inserter(all));
-    return all;
 }
 
 }  // namespace
@@ -36,7 +27,7 @@ Plan plan() {
         .views = views(),
         .rules = rules(),
         .panels = panels(),
-        .parts = partsAndLocks(),
+        .parts = parts() + locks(),
         .onPickUp = {hideTakenCloth("panel8_mc.box"), hideTakenCloth("inventory.obj20")},
     };
 }

@@ -11,13 +11,6 @@ namespace {
 
 constexpr int pictures = 4;  // On a wheel that has no digits.
 
-/// The items that told a lock's code leave the strip when it opens.
-Script discardClue(int guard, const std::vector<Item>& clue) {
-    std::vector<Script> steps;
-    for (const Item item : clue) steps.push_back(consume(item));
-    return once(Flag{"fr", guard}, {}, steps);
-}
-
 /// Asks for its advert at the solving tap, and not after the outcome.
 WheelFamily withEarlyAdvert(WheelFamily family) {
     std::swap(family.onSolved, family.afterOutcome);
@@ -35,7 +28,8 @@ std::vector<Part> locks() {
         // The napkins, in the order in which they were unfolded.
         WheelWidget{.symbol = "puzzled9", .family = family, .states = pictures, .wheels = 3,
                     .gate = onRecordedColours(numbered("z", 3)), .sets = colourCupboardOpen,
-                    .outcome = {discardClue(2, {redNapkin, yellowNapkin, orangeNapkin}), goTo("s6")}},
+                    .outcome = {consume(redNapkin), consume(yellowNapkin),
+                                discard(orangeNapkin, clueSpent(2)), goTo("s6")}},
         // The syrup bottles are half full, full, a quarter and three quarters full.
         WheelWidget{.symbol = "puzzled1", .family = family, .states = pictures,
                     .target = {1, 2, 3, 4}, .gate = bottlesSeen, .sets = poleCupboardOpen,
@@ -43,7 +37,7 @@ std::vector<Part> locks() {
         // Against the coffee the jug reads 8275.
         WheelWidget{.symbol = "puzzled2", .family = family,
                     .target = {9, 3, 8, 6}, .gate = jugRead, .sets = padCupboardOpen,
-                    .outcome = {discardClue(3, {glassJug}), goTo("s12")}},
+                    .outcome = {discard(glassJug, clueSpent(3)), goTo("s12")}},
         // The floor tiles have 5, 6, 3 and 9 pips.
         WheelWidget{.symbol = "puzzled3", .family = family,
                     .target = {6, 7, 4, 10}, .gate = floorMopped, .sets = tissueCupboardOpen,
@@ -51,11 +45,11 @@ std::vector<Part> locks() {
         // The tissue's arrows pass lolly, doughnut, biscuit and pretzel.
         WheelWidget{.symbol = "puzzled4", .family = withEarlyAdvert(family), .states = pictures,
                     .target = {4, 3, 2, 1}, .gate = taken(tissue), .sets = knifeCupboardOpen,
-                    .outcome = {discardClue(1, {tissue}), goTo("s23")}},
+                    .outcome = {discard(tissue, clueSpent(1)), goTo("s23")}},
         // By their stitches, the cloth has drumstick, hen and wing.
         WheelWidget{.symbol = "puzzled5", .family = family, .states = pictures,
                     .target = {1, 2, 3}, .gate = clothUnfolded, .sets = ovenOpen,
-                    .outcome = {discardClue(5, {washedCloth}), goTo("s28")}},
+                    .outcome = {discard(washedCloth, clueSpent(5)), goTo("s28")}},
         // The oven's dishes hold 0, 2, 7 and 2 nuggets. Whoever knows that need not open it.
         WheelWidget{.symbol = "puzzled6", .family = family,
                     .target = {1, 3, 8, 3}, .gate = bottlesSeen, .sets = eggCupboardOpen,
@@ -71,7 +65,7 @@ std::vector<Part> locks() {
         // The note's clocks stand at 7, 6, 9 and 2.
         WheelWidget{.symbol = "puzzled8", .family = family,
                     .target = {8, 7, 10, 3}, .gate = noteRead, .sets = numberBoxOpen,
-                    .outcome = {discardClue(4, {note}), showFrame("/panel9_mc.numbox", 3)}},
+                    .outcome = {discard(note, clueSpent(4)), showFrame("/panel9_mc.numbox", 3)}},
     };
     // clang-format on
 }

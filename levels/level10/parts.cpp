@@ -7,38 +7,28 @@
 namespace levels::level10 {
 namespace {
 
-constexpr Duration beat = 300ms;
+constexpr Pace pace{300ms};
 constexpr int red = 2, yellow = 3, orange = 4;  // As frames of a wheel or a swatch.
-
-/// A run during which the player can only watch.
-Run busyRun(int first, int last) {
-    return {.first = first, .last = last, .delay = beat, .busy = true};
-}
-
-/// A press on the button takes the clip on to a frame.
-Script leadsTo(Path button, int frame, Flag sets = {}) {
-    return onPress(std::move(button), {set(sets), showFrame(itself, frame)});
-}
 
 /// Takes water, then coffee, and can then be read from near.
 Part jug() {
     return StagedDevice{
         .symbol = "fhrh_4199",
-        .runs = {busyRun(3, 5)},
+        .runs = {pace.busyRun(3, 5)},
         .frames = {{2, useTarget("hitobj7")}, {5, leadsTo("zoomcoffee", 6, jugRead)}}};
 }
 
 /// Takes the pad, then the pole.
 Part mopInTheMaking() {
     return StagedDevice{.symbol = "gfbhdfgk_4194",
-                        .runs = {busyRun(2, 3), busyRun(4, 6)},
+                        .runs = {pace.busyRun(2, 3), pace.busyRun(4, 6)},
                         .frames = {{3, useTarget("hitobj3")}, {6, offer(mop)}}};
 }
 
 /// Once its tap runs it washes the cloth.
 Part basin() {
     return StagedDevice{.symbol = "kdaf_4299",
-                        .runs = {busyRun(3, 6)},
+                        .runs = {pace.busyRun(3, 6)},
                         .frames = {{1, leadsTo("water1", 2, tapRunning)},
                                    {2, useTarget("hitobj9")},
                                    {6, offer(washedCloth)}}};
@@ -54,8 +44,8 @@ Part eggCupboard() {
 /// Seen from near, the key turns; the player then steps back, from wherever they have gone.
 Part doorLock() {
     return StagedDevice{.symbol = "HGFDHDHcopy_4333",
-                        .runs = {busyRun(3, 4)},
-                        .frames = {{4, after(beat, goTo("s42"))}}};
+                        .runs = {pace.busyRun(3, 4)},
+                        .frames = {{4, after(pace.beat, goTo("s42"))}}};
 }
 
 Part exitDoor() {
@@ -74,7 +64,7 @@ std::vector<Part> parts() {
                    .sets = {glovesMoved},
                    .offers = {smallKey}},
         StagedDevice{.symbol = "sfsgg_4235",
-                     .runs = {{.first = 2, .last = 5, .delay = beat}},
+                     .runs = {pace.runTo(5)},
                      .frames = {{4, idle()}, {5, offer(redNapkin)}}},
         OpenerDoor{.symbol = "GFGSG_4067",
                    .opener = "scdraw",
@@ -104,7 +94,7 @@ std::vector<Part> parts() {
 
         // The floor, the basin and the door
         TimedAnimation{
-            .symbol = "Symbol3copy7_4279", .run = busyRun(2, 7), .then = link("zoom1", "s19")},
+            .symbol = "Symbol3copy7_4279", .run = pace.busyRun(2, 7), .then = link("zoom1", "s19")},
         basin(),
         doorLock(),
         exitDoor(),
@@ -120,7 +110,7 @@ std::vector<Part> parts() {
               {2, leadsTo("tissuebox2", 3, tissuePulled)},
               {3, offer(tissue)}}},
         UseTargetHolder{.symbol = "dfgjkl__4211", .targets = {"hitobj8"}},
-        TimedAnimation{.symbol = "fhtgh_4212", .run = busyRun(2, 6), .offers = {filthyCloth}},
+        TimedAnimation{.symbol = "fhtgh_4212", .run = pace.busyRun(2, 6), .offers = {filthyCloth}},
         Part{"fgghg_4215", {{1, leadsTo("puzz1", 2, boxLockSeen)}, {3, offer(doorKey)}}},
         OpenerDoor{.symbol = "hj_4209", .opener = "paper1", .sets = {tissueRead}},
         OpenerDoor{.symbol = "ghjtyju_4223", .opener = "cluepaper1", .sets = {noteRead}},

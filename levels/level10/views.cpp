@@ -7,7 +7,7 @@ namespace {
 // ----- How each thing in the shop was left. A view lists all that it holds, its own first.
 
 Poses gloves() {
-    return {{glovesMoved, {showFrame("glowes", 2), hideTaken(smallKey, "glowes")}}};
+    return {standsOpen("glowes", glovesMoved, {smallKey})};
 }
 
 Poses keyDrawer() {
@@ -39,7 +39,7 @@ Poses spill() {
 }
 
 Poses tissueCupboard() {
-    return {{tissueCupboardOpen, {showFrame("tissuecup", 2), hideTaken(tissueBox, "tissuecup")}}};
+    return {standsOpen("tissuecup", tissueCupboardOpen, {tissueBox})};
 }
 
 Poses knifeCupboard() {

@@ -1,6 +1,5 @@
 #include "levels/level2/flags.h"
 #include "levels/level2/level2.h"
-#include "levels/level2/poses.h"
 
 namespace levels::level2 {
 namespace {
@@ -11,7 +10,7 @@ Poses tileBox(const Path& clip) {
     for (const Hollow& hollow : hollows) {
         poses.emplace_back(hollow.filled, setAlpha(clip + '.' + hollow.name, 1));
     }
-    return poses + Poses{picture(clip, allTilesPlaced(), {matches})};
+    return poses + Poses{standsOpen(clip, allTilesPlaced(), {matches})};
 }
 
 Script tileBoxTargets() {
@@ -33,7 +32,7 @@ Poses sideboardPicture() {
     return {hideTaken({secondBattery, heartTile}, "tv"),
             {"tv", 2, sideboardOpen},
             {"tv", 3, safeUncovered},
-            picture("tv.ttv", safeUnlocked, {diamondTile})};
+            standsOpen("tv.ttv", safeUnlocked, {diamondTile})};
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "levels/level2/flags.h"
 #include "levels/level2/level2.h"
-#include "levels/level2/poses.h"
 
 namespace levels::level2 {
 namespace {
@@ -70,10 +69,10 @@ View stoveCloseUp() {
                  Poses{{kettleOnStove, hide("hit1")},
                        {stoveLit, hide("hit19")},
                        fruitMachinePicture("frcom"),
-                       picture("staw.sta", plateCupboard.open),
-                       picture("staw.ss", glassCupboard.shown, {tapHandle}),
+                       standsOpen("staw.sta", plateCupboard.open),
+                       standsOpen("staw.ss", glassCupboard.shown, {tapHandle}),
                        {"staw.sts", 2, kettleCupboardOpen},
-                       picture("cupboard13", jugCupboard.open, {emptyJug})},
+                       standsOpen("cupboard13", jugCupboard.open, {emptyJug})},
     };
 }
 
@@ -84,9 +83,9 @@ View fridgeCloseUp() {
         .controls = useTarget("hit3"),
         .poses = {{"frige", 2, fridgeOpen},
                   {triangleShownGone, hide("thing13")},
-                  picture("fd.fd1", jugCupboard.shown, {emptyJug}),
+                  standsOpen("fd.fd1", jugCupboard.shown, {emptyJug}),
                   {"cupboard14", 2, kettleCupboardOpen},
-                  picture("cupboard7", handleCupboard.open, {fridgeHandle}),
+                  standsOpen("cupboard7", handleCupboard.open, {fridgeHandle}),
                   codeCupboardPicture(),
                   doorPicture()},
         .then = set(lemonsSeen),
@@ -94,6 +93,10 @@ View fridgeCloseUp() {
 }
 
 }  // namespace
+
+Pose inRoom(const Path& clip, Door door) {
+    return {door.open, {set(door.shown), showFrame(clip, 2)}};
+}
 
 std::vector<View> kitchenViews() {
     return {
@@ -146,7 +149,7 @@ std::vector<View> kitchenViews() {
          .parent = "room1",
          .controls = when(!fruitMachine.shown, fruitLock()),
          .poses = Poses{{fruitMachine.shown, {showFrame("frcom", 2), showFruitCode("frcom")}},
-                        picture("cupboard3", cupCupboard.open)} +
+                        standsOpen("cupboard3", cupCupboard.open)} +
                   stove("st")},
 
         {.label = "zs7",
@@ -158,7 +161,7 @@ std::vector<View> kitchenViews() {
          .parent = "room1",
          .controls = useTarget("hit4"),
          .poses = {{kitchenDoorOpen, {showFrame("door1", 3), hide("hit4")}},
-                   picture("cupboard7", handleCupboard.shown, {fridgeHandle}),
+                   standsOpen("cupboard7", handleCupboard.shown, {fridgeHandle}),
                    fridgePicture(),
                    codeCupboardPicture()}},
 
@@ -170,20 +173,20 @@ std::vector<View> kitchenViews() {
 
         {.label = "zs10",
          .parent = "room1",
-         .poses = {picture("cc.bana", plateCupboard.open),
-                   picture("cupboard5", glassCupboard.open, {tapHandle})},
+         .poses = {standsOpen("cc.bana", plateCupboard.open),
+                   standsOpen("cupboard5", glassCupboard.open, {tapHandle})},
          .then = set(bananasSeen)},
 
         {.label = "zs11",
          .parent = "room1",
-         .poses = {picture("apdoor", handleCupboardSeenOpen, {fridgeHandle}), fridgePicture(),
+         .poses = {standsOpen("apdoor", handleCupboardSeenOpen, {fridgeHandle}), fridgePicture(),
                    doorPicture()},
          .then = set(applesSeen)},
 
         {.label = "zs12",
          .parent = "room1",
-         .poses = {picture("ocu", potCupboard.shown),
-                   picture("cupboard2", tileCupboard.open, {squareTile})},
+         .poses = {standsOpen("ocu", potCupboard.shown),
+                   standsOpen("cupboard2", tileCupboard.open, {squareTile})},
          .then = set(strawberriesSeen)},
     };
 }

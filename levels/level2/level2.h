@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/plan.h"
+#include "levels/level2/flags.h"
 
 // The fifties diner.
 //
@@ -26,6 +27,8 @@ Script fruitLock();
 Script safeLock();
 Script drawerLock();
 Condition allTilesPlaced();
+/// A room shows the door open, and from then on its close-ups do too.
+Pose inRoom(const Path& clip, Door door);
 /// These turn the wheels of a lock, or of a picture of it, to its code.
 Script showFruitCode(const Path& machine);
 Script showDrawerCode(const Path& drawer);

@@ -14,7 +14,7 @@ Plan plan() {
         .views = views(),
         .rules = rules(),
         .panels = panels(),
-        .parts = parts(),
+        .parts = parts() + locks(),
         .onPickUp = once(photographSpent, allTaken({stripedCup, dottedCup, checkedCup}),
                          consume(photograph)),
     };

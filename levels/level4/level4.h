@@ -19,9 +19,6 @@ std::vector<View> views();
 std::vector<Rule> rules();
 std::vector<Panel> panels();
 std::vector<Part> parts();
-Part fruitLock();
-Part jarLock();
-Part napkinLock();
-Part menuTiles();
+std::vector<Part> locks();
 
 }  // namespace levels::level4

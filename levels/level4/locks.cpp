@@ -4,6 +4,7 @@
 #include "levels/level4/level4.h"
 
 namespace levels::level4 {
+namespace {
 
 // The picture shows 6 cherries, 1 pear and 3 lemons. A digit wheel shows its frame less one.
 Part fruitLock() {
@@ -53,6 +54,12 @@ Part menuTiles() {
         .onSolved = {interstitial(), after(100ms, openBox)},
     };
     return {"lev2_puz4", {{1, tiles}}};
+}
+
+}  // namespace
+
+std::vector<Part> locks() {
+    return {fruitLock(), jarLock(), napkinLock(), menuTiles()};
 }
 
 }  // namespace levels::level4

@@ -8,11 +8,6 @@ Rule layCup(Item cup, const std::string& saucer, Flag laid) {
     return {.item = cup, .target = saucer, .sets = laid, .then = showFrame(saucer, 2)};
 }
 
-/// The first press on the thing in a panel opens or unfolds it.
-Script opensOnPress(const Path& content, Flag open) {
-    return onPress(content, once(open, {}, showFrame(content, 2)));
-}
-
 }  // namespace
 
 // In the order of a straight play.

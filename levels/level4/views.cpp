@@ -58,11 +58,6 @@ Poses wholeGalley() {
 
 // ----- Controls
 
-/// Once its lock is solved a door or drawer stands open, and the way to the lock is gone.
-Pose unlocked(Path clip, Path wayToLock, Flag open) {
-    return {open, {hide(std::move(wayToLock)), showFrame(std::move(clip), 2)}};
-}
-
 /// A moment after the last cup is on its saucer, the seat of the chair lifts.
 Script saucers() {
     const Script openChair = when(allOf({stripedCupLaid, dottedCupLaid, checkedCupLaid}),
@@ -142,7 +137,7 @@ std::vector<View> views() {
         // ----- The way out
         {.label = "s16", .parent = "pg1", .controls = link("hits5", "s17"), .poses = wholeGalley()},
         {.label = "s17", .parent = "pg1", .controls = useTarget("door_mc.hit")},
-        {.label = "end", .kind = View::Kind::FollowOn, .poses = wholeGalley(), .then = escape()},
+        completion("end", wholeGalley()),
     };
 }
 

@@ -5,8 +5,6 @@
 namespace levels::level6 {
 
 Plan plan() {
-    std::vector<Part> partsAndLocks = parts();
-    for (const Part& lock : locks()) partsAndLocks.push_back(lock);
     return {
         .number = 6,
         .art = "level6",
@@ -16,7 +14,7 @@ Plan plan() {
         .views = views(),
         .rules = rules(),
         .panels = panels(),
-        .parts = std::move(partsAndLocks),
+        .parts = parts() + locks(),
     };
 }
 

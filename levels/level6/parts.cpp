@@ -7,9 +7,7 @@
 namespace levels::level6 {
 namespace {
 
-constexpr Run runTo(int last) {
-    return {.last = last, .delay = 300ms};
-}
+constexpr Pace pace{300ms};
 
 Part appleDisplay(std::string symbol, Apple apple) {
     return ItemDisplay{.symbol = std::move(symbol), .then = offerApple(apple)};
@@ -21,11 +19,11 @@ std::vector<Part> parts() {
     return {
         // The nine apples
         TimedAnimation{.symbol = "ngcbhd_1484",
-                       .run = runTo(3),
+                       .run = pace.runTo(3),
                        .sets = fridgeOpen,
                        .then = offerApple(fridgeApple)},
         TimedAnimation{.symbol = "hghgsd_1517",
-                       .run = runTo(4),
+                       .run = pace.runTo(4),
                        .sets = bowlEmptied,
                        .then = offerApple(bowlApple)},
         appleDisplay("bfdgbs_1426", cupApple),
@@ -45,7 +43,7 @@ std::vector<Part> parts() {
         ItemDisplay{.symbol = "hgghghdf_1530", .offers = {recipeCard}},
 
         // The door
-        TimedAnimation{.symbol = "gdfgrew_1611", .run = runTo(3), .then = goTo("end")},
+        TimedAnimation{.symbol = "gdfgrew_1611", .run = pace.runTo(3), .then = goTo("end")},
     };
 }
 

@@ -11,10 +11,6 @@ Pose opened(const Path& clip, Flag open, Apple inside, int frame = 2) {
     return {open, {showFrame(clip, frame), hideFound(inside, clip)}};
 }
 
-Pose opened(const Path& clip, Flag open, Item inside) {
-    return {open, {showFrame(clip, 2), hideTaken(inside, clip)}};
-}
-
 Pose cup() {
     return opened("cup_mc", cupLifted, cupApple);
 }
@@ -45,11 +41,11 @@ Pose owlDrawer() {
 }
 
 Pose railDrawer() {
-    return opened("table_mc.drw4_mc", railDrawerOpen, fridgeHandle);
+    return standsOpen("table_mc.drw4_mc", railDrawerOpen, {fridgeHandle});
 }
 
 Pose carrotDrawer() {
-    return opened("table_mc.drw5_mc", carrotDrawerOpen, doorKey);
+    return standsOpen("table_mc.drw5_mc", carrotDrawerOpen, {doorKey});
 }
 
 Poses dresser() {
@@ -71,15 +67,6 @@ Poses wholeRoom() {
 
 // ----- The kinds of close-up
 
-/// Once its lock is solved the container stands open, and the way to the lock is gone.
-Pose unlocked(Path container, Path wayToLock, Flag solved) {
-    return {solved, {hide(std::move(wayToLock)), showFrame(std::move(container), 2)}};
-}
-
-Script opensOnPress(Path control, Path clip, Flag open) {
-    return onPress(std::move(control), once(open, {}, showFrame(std::move(clip), 2)));
-}
-
 }  // namespace
 
 std::vector<View> views() {
@@ -93,7 +80,7 @@ std::vector<View> views() {
         // ----- Apples that need no code
         {.label = "s1",
          .parent = "pg1",
-         .controls = opensOnPress("cup_mc", "cup_mc", cupLifted),
+         .controls = opensOnPress("cup_mc", cupLifted),
          .poses = {cup()}},
         {.label = "s2",
          .parent = "pg1",
@@ -106,7 +93,7 @@ std::vector<View> views() {
          .poses = {bowl()}},
         {.label = "s9",
          .parent = "pg1",
-         .controls = opensOnPress("ovan_mc.door_mc", "ovan_mc.door_mc", ovenOpen),
+         .controls = opensOnPress("ovan_mc.door_mc", ovenOpen),
          .poses = {oven(), owlDrawer()}},
 
         // ----- The two picture puzzles
@@ -158,11 +145,7 @@ std::vector<View> views() {
                       link("hits10", "s16"), link("hits11", "s19")},
          .poses = wholeRoom()},
         {.label = "s21", .parent = "s22", .controls = useTarget("door_mc.hit"), .poses = dresser()},
-        // A late tap on the back button may have brought it back while the door swung.
-        {.label = "end",
-         .kind = View::Kind::FollowOn,
-         .poses = wholeRoom(),
-         .then = {hideBack(), escape()}},
+        completion("end", wholeRoom()),
     };
 }
 

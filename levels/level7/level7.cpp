@@ -3,7 +3,7 @@
 namespace levels::level7 {
 
 Plan plan() {
-    Plan villa{
+    return {
         .number = 7,
         .art = "level7",
         .variant = variants::levels4to7(),
@@ -12,10 +12,8 @@ Plan plan() {
         .views = views(),
         .rules = rules(),
         .panels = panels(),
-        .parts = parts(),
+        .parts = parts() + locks(),
     };
-    for (const Part& lock : locks()) villa.parts.push_back(lock);
-    return villa;
 }
 
 }  // namespace levels::level7

@@ -6,35 +6,34 @@
 namespace levels::level7 {
 namespace {
 
-constexpr Duration pace = 300ms;
-
-/// A use rule sends its target to frame 2, and from there it runs by itself.
-Run runTo(int last) {
-    return {.last = last, .delay = pace};
-}
+constexpr Pace pace{300ms};
 
 }  // namespace
 
 std::vector<Part> parts() {
     return {
         // The scales
-        TimedAnimation{.symbol = "sasddsd283copy2_1180", .run = runTo(3), .sets = bananaWeighed},
-        TimedAnimation{.symbol = "sasddsd283copy3_1179", .run = runTo(3), .sets = pineappleWeighed},
-        TimedAnimation{.symbol = "sasddsd283copy_1139", .run = runTo(3), .sets = grapesWeighed},
-        TimedAnimation{.symbol = "sasddsd283copy_1178", .run = runTo(3), .sets = pearWeighed},
+        TimedAnimation{
+            .symbol = "sasddsd283copy2_1180", .run = pace.runTo(3), .sets = bananaWeighed},
+        TimedAnimation{
+            .symbol = "sasddsd283copy3_1179", .run = pace.runTo(3), .sets = pineappleWeighed},
+        TimedAnimation{
+            .symbol = "sasddsd283copy_1139", .run = pace.runTo(3), .sets = grapesWeighed},
+        TimedAnimation{.symbol = "sasddsd283copy_1178", .run = pace.runTo(3), .sets = pearWeighed},
 
         // The top of the fridge, the cracked tile and the door
         TimedAnimation{.symbol = "vxmcvnxmnvcv_1120",
-                       .run = runTo(4),
+                       .run = pace.runTo(4),
                        .sets = fridgeOpen,
                        .offers = {pineapple}},
         TimedAnimation{.symbol = "vxvxmc_1172",
-                       .run = runTo(6),
+                       .run = pace.runTo(6),
                        .sets = tileBroken,
                        .offers = {paper},
                        .then = restoreBack()},
-        TimedAnimation{
-            .symbol = "mnghfgcopy_1250", .run = runTo(3), .then = after(pace, goTo("end"))},
+        TimedAnimation{.symbol = "mnghfgcopy_1250",
+                       .run = pace.runTo(3),
+                       .then = after(pace.beat, goTo("end"))},
 
         // What the locks open
         ItemDisplay{.symbol = "cfgcopy_1149", .offers = {banana}},

@@ -4,11 +4,6 @@
 namespace levels::level7 {
 namespace {
 
-/// A mere picture of a container, which shows its item until that is taken.
-Pose picture(const Path& clip, int openFrame, Flag open, Item content) {
-    return {open, {showFrame(clip, openFrame), hideTaken(content, clip)}};
-}
-
 /// The room's things. Close-ups pose those at their edges in the same way.
 struct Room {
     Poses scales{{"s1", 3, bananaWeighed},
@@ -18,31 +13,21 @@ struct Room {
     Pose cup{"cup_mc", 2, cupTipped};
     Pose plate{"plate", 2, plateTurned};
     Pose cookbook{"_mc", 3, cookbookOpen};
-    Pose fridge = picture("fridge_mc.top_mc", 4, fridgeOpen, pineapple);
-    Pose tile = picture("crack_mc", 6, tileBroken, paper);
-    Pose pairsBox = picture("table_mc.box_mc", 2, pairsBoxOpen, banana);
-    Pose drinksBox = picture("b_box", 2, drinksBoxOpen, grapes);
-    Pose ovenDrawer = picture("table_mc.ovan", 2, ovenDrawerOpen, smallKey);
-    Pose cupDrawer = picture("table_mc.drw1", 2, cupDrawerOpen, hammer);
-    Pose fruitDrawer = picture("table_mc.drw2", 2, fruitDrawerOpen, doorKey);
-    Pose bookDrawer = picture("table_mc.drw3", 2, bookDrawerOpen, drinksCard);
-    Pose tableDrawer = picture("table_mc.drw4", 2, tableDrawerOpen, pear);
+    Pose fridge = standsOpen("fridge_mc.top_mc", fridgeOpen, {pineapple}, 4);
+    Pose tile = standsOpen("crack_mc", tileBroken, {paper}, 6);
+    Pose pairsBox = standsOpen("table_mc.box_mc", pairsBoxOpen, {banana});
+    Pose drinksBox = standsOpen("b_box", drinksBoxOpen, {grapes});
+    Pose ovenDrawer = standsOpen("table_mc.ovan", ovenDrawerOpen, {smallKey});
+    Pose cupDrawer = standsOpen("table_mc.drw1", cupDrawerOpen, {hammer});
+    Pose fruitDrawer = standsOpen("table_mc.drw2", fruitDrawerOpen, {doorKey});
+    Pose bookDrawer = standsOpen("table_mc.drw3", bookDrawerOpen, {drinksCard});
+    Pose tableDrawer = standsOpen("table_mc.drw4", tableDrawerOpen, {pear});
 
     [[nodiscard]] Poses all() const {
         return scales + Poses{cup,         fridge,   tile,  pairsBox,  ovenDrawer, cupDrawer,
                               fruitDrawer, cookbook, plate, drinksBox, bookDrawer, tableDrawer};
     }
 };
-
-/// Once a lock is solved, its container stands open and the way to the lock is gone.
-Pose unlocked(Flag solved, Path container, Path wayToLock) {
-    return {solved, {hide(std::move(wayToLock)), showFrame(std::move(container), 2)}};
-}
-
-/// The first press on the clip shows the clue on that frame.
-Script reveal(const Path& clip, int frame, Flag seen) {
-    return onPress(clip, once(seen, {}, showFrame(clip, frame)));
-}
 
 }  // namespace
 
@@ -69,15 +54,15 @@ std::vector<View> views() {
         // ----- The clues
         {.label = "s2",
          .parent = "pg1",
-         .controls = reveal("cup_mc", 2, cupTipped),
+         .controls = opensOnPress("cup_mc", cupTipped),
          .poses = {room.cup}},
         {.label = "s11",
          .parent = "pg1",
-         .controls = reveal("_mc", 3, cookbookOpen),
+         .controls = opensOnPress("_mc", cookbookOpen, 3),
          .poses = {room.cookbook}},
         {.label = "s12",
          .parent = "pg1",
-         .controls = reveal("plate", 2, plateTurned),
+         .controls = opensOnPress("plate", plateTurned),
          .poses = {room.plate}},
 
         // ----- The box with the memory pairs
@@ -87,15 +72,15 @@ std::vector<View> views() {
         {.label = "s6",
          .parent = "pg1",
          .controls = link("hits1", "s7"),
-         .poses = {unlocked(ovenDrawerOpen, "ovan.dr_mc", "hits1"), room.tile, room.cupDrawer}},
+         .poses = {unlocked("ovan.dr_mc", "hits1", ovenDrawerOpen), room.tile, room.cupDrawer}},
         {.label = "s7", .parent = "s6"},
 
         // ----- The two drawers left of the sink, and their locks
         {.label = "s8",
          .parent = "pg1",
          .controls = {link("hits2", "s9"), link("hits3", "s10")},
-         .poses = {unlocked(cupDrawerOpen, "table_mc.drw1_mc", "hits2"),
-                   unlocked(fruitDrawerOpen, "table_mc.drw2_mc", "hits3")}},
+         .poses = {unlocked("table_mc.drw1_mc", "hits2", cupDrawerOpen),
+                   unlocked("table_mc.drw2_mc", "hits3", fruitDrawerOpen)}},
         {.label = "s9", .parent = "s8", .poses = {{"table_mc.drw1_mc", 2, cupDrawerOpen}}},
         {.label = "s10", .parent = "s8"},
 
@@ -103,21 +88,21 @@ std::vector<View> views() {
         {.label = "s13",
          .parent = "pg1",
          .controls = link("hits4", "s14"),
-         .poses = {unlocked(drinksBoxOpen, "b_box", "hits4")}},
+         .poses = {unlocked("b_box", "hits4", drinksBoxOpen)}},
         {.label = "s14", .parent = "s13"},
 
         // ----- The drawer under the cookbook, and its lock
         {.label = "s15",
          .parent = "pg1",
          .controls = link("hits5", "s16"),
-         .poses = {unlocked(bookDrawerOpen, "table_mc.drw3", "hits5")}},
+         .poses = {unlocked("table_mc.drw3", "hits5", bookDrawerOpen)}},
         {.label = "s16", .parent = "s15"},
 
         // ----- The table's drawer, and its lock
         {.label = "s17",
          .parent = "pg1",
          .controls = link("hits6", "s18"),
-         .poses = {unlocked(tableDrawerOpen, "table_mc.table1", "hits6"), room.fruitDrawer,
+         .poses = {unlocked("table_mc.table1", "hits6", tableDrawerOpen), room.fruitDrawer,
                    room.bookDrawer}},
         {.label = "s18", .parent = "s17"},
 
@@ -127,11 +112,7 @@ std::vector<View> views() {
          .parent = "s20",
          .controls = useTarget("door_mc.hit"),
          .poses = {room.fridge}},
-        // A player who stepped back from the opening door has the back button again.
-        {.label = "end",
-         .kind = View::Kind::FollowOn,
-         .poses = room.all(),
-         .then = {hideBack(), escape()}},
+        completion("end", room.all()),
     };
 }
 

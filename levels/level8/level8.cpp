@@ -1,17 +1,6 @@
 #include "levels/level8/level8.h"
 
 namespace levels::level8 {
-namespace {
-
-std::vector<Part> parts() {
-    std::vector<Part> all;
-    for (const auto& some : {sceneParts(), panelParts(), locks()}) {
-        all.insert(all.end(), some.begin(), some.end());
-    }
-    return all;
-}
-
-}  // namespace
 
 Plan plan() {
     return {
@@ -23,7 +12,7 @@ Plan plan() {
         .views = views(),
         .rules = rules(),
         .panels = panels(),
-        .parts = parts(),
+        .parts = parts() + panelParts() + locks(),
         .onPickUp = pickUpExtras(),
     };
 }

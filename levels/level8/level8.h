@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/common/parts.h"
 #include "levels/common/plan.h"
 
 // The snow cabin.
@@ -12,6 +13,8 @@
 // picture, the crank winds them up, and behind them hangs the door key.
 namespace levels::level8 {
 
+inline constexpr Pace pace{400ms};
+
 Plan plan();
 
 // The tables that plan() is made of.
@@ -19,7 +22,7 @@ std::vector<View> views();
 std::vector<Rule> rules();
 Script pickUpExtras();
 std::vector<Panel> panels();
-std::vector<Part> sceneParts();
+std::vector<Part> parts();
 std::vector<Part> panelParts();
 std::vector<Part> locks();
 

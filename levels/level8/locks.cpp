@@ -13,11 +13,6 @@ WheelFamily turningAtOnce() {
     return family;
 }
 
-/// A clue is thrown away when its lock opens.
-Script spend(Item clue, Flag spent) {
-    return {set(spent), consume(clue)};
-}
-
 // The pancake bears five bars of these heights. Frame n is a cup filled to its nth mark.
 Part cupLock() {
     return WheelWidget{.symbol = "cuppuz",
@@ -26,12 +21,12 @@ Part cupLock() {
                        .target = {2, 5, 4, 1, 3},
                        .gate = taken(pancake) && pancakeReady,
                        .sets = cupDrawerOpen,
-                       .outcome = {spend(pancake, pancakeSpent), goTo("zoom7")}};
+                       .outcome = {discard(pancake, pancakeSpent), goTo("zoom7")}};
 }
 
 // The note shows kettle, mug, pot and whisk; the plate beside the keypad gives their places.
 Part keypad() {
-    const Script open = {set(keypadSolved), spend(note, noteSpent), goTo("zoom10")};
+    const Script open = {set(keypadSolved), discard(note, noteSpent), goTo("zoom10")};
     const Script lock = ButtonSequence{.buttons = numbered("g", 9),
                                        .order = {5, 8, 9, 4},
                                        .entered = keypadEntered,
@@ -48,7 +43,7 @@ Part shapeLock() {
                        .target = {3, 4, 2, 1},
                        .gate = burgerDressed,
                        .sets = shapeDrawerOpen,
-                       .outcome = {spend(hotBurger, burgerSpent), goTo("zoom16")}};
+                       .outcome = {discard(hotBurger, burgerSpent), goTo("zoom16")}};
 }
 
 // The pan holds one tomato, two carrots, three peppers and four mushrooms.
@@ -67,7 +62,7 @@ Part vegetableLock() {
 Part tileLock() {
     const Paths tiles = numbered("g", 16);
     const std::vector<int> reversed{16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
-    const Script open = {set(tilesSolved), spend(picture, pictureSpent), showFrame("/door", 2)};
+    const Script open = {set(tilesSolved), discard(picture, pictureSpent), showFrame("/door", 2)};
     const Script lock = TileSwap{.tiles = tiles,
                                  .start = reversed,
                                  .target = {reversed.rbegin(), reversed.rend()},

@@ -9,37 +9,34 @@ namespace {
 /// Stirring brings up the key; with flour, more stirring makes the batter.
 Part mixingBowl() {
     return StagedDevice{.symbol = "nl_k_copy_3734",
-                        .runs = {{.first = 3, .last = 5, .delay = 400ms, .busy = true},
-                                 {.first = 8, .last = 10, .delay = 400ms, .busy = true}},
-                        .frames = {{2, {onPress("ac", showFrame(itself, 3)), iconFrame(bowl, 2)}},
+                        .runs = {pace.busyRun(3, 5), pace.busyRun(8, 10)},
+                        .frames = {{2, {leadsTo("ac", 3), iconFrame(bowl, 2)}},
                                    {5, {offer(smallKey), iconFrame(bowl, 5)}},
                                    {6, {useTarget("hitstobj5"), iconFrame(bowl, 6)}},
-                                   {7, {onPress("ad10", showFrame(itself, 8)), iconFrame(bowl, 7)}},
+                                   {7, {leadsTo("ad10", 8), iconFrame(bowl, 7)}},
                                    {10, {offer(batter), iconFrame(bowl, 10)}}}};
 }
 
 Part ringPullTin() {
     return StagedDevice{.symbol = "bjhlkhjcopy_3744",
                         .runs = {{.last = 4, .delay = 300ms, .busy = true}},
-                        .frames = {{1, onPress("ae", showFrame(itself, 2))},
-                                   {4, {iconFrame(tin, 4), offer(note)}}}};
+                        .frames = {{1, leadsTo("ae", 2)}, {4, {iconFrame(tin, 4), offer(note)}}}};
 }
 
 /// Once it has its ketchup, the bun lifts for half a second at a time. That is short for four
 /// shapes, so they soak through it.
 Part burger() {
-    return StagedDevice{.symbol = "hgjghkcopy_3751",
-                        .runs = {{.last = 4, .delay = 400ms, .busy = true}},
-                        .frames = {{4,
-                                    {onPress("bc2", showFrame(itself, 5)), set(burgerDressed),
-                                     iconFrame(hotBurger, 4)}},
-                                   {5, after(500ms, {showFrame(itself, 4), show("soaked")})}}};
+    return StagedDevice{
+        .symbol = "hgjghkcopy_3751",
+        .runs = {pace.busyRun(2, 4)},
+        .frames = {{4, {leadsTo("bc2", 5), set(burgerDressed), iconFrame(hotBurger, 4)}},
+                   {5, after(500ms, {showFrame(itself, 4), show("soaked")})}}};
 }
 
 /// The knife comes back after the cut, unless that was its last.
 Part fruit(std::string symbol, Item whole, Item seed) {
     return TimedAnimation{.symbol = std::move(symbol),
-                          .run = {.last = 3, .delay = 400ms, .busy = true},
+                          .run = pace.busyRun(2, 3),
                           .offers = {seed},
                           .then = {iconFrame(whole, 3), showIcon(knife)}};
 }

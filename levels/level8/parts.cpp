@@ -6,12 +6,6 @@
 namespace levels::level8 {
 namespace {
 
-constexpr Duration beat = 400ms;
-
-Run busyRun(int first, int last) {
-    return {.first = first, .last = last, .delay = beat, .busy = true};
-}
-
 /// Each pan is taken off its hook and its burner lit. The left one melts the butter and then bakes
 /// the pancake; the right one fries the vegetables.
 Part stove() {
@@ -21,7 +15,8 @@ Part stove() {
                                   when(!rightBurnerLit, useTarget("hitstobj16"))};
     return StagedDevice{
         .symbol = "sdsdd_3790",
-        .runs = {busyRun(2, 3), busyRun(4, 6), busyRun(8, 9), busyRun(11, 12), busyRun(13, 14)},
+        .runs = {pace.busyRun(2, 3), pace.busyRun(4, 6), pace.busyRun(8, 9), pace.busyRun(11, 12),
+                 pace.busyRun(13, 14)},
         .frames = {
             {1, onPress("p1", {showFrame("p1", 2), useTarget("hitstobj1")})},
             {3, {useTarget("hitstobj2"), showIcon(lighter)}},
@@ -44,7 +39,7 @@ Part stovePicture() {
 Part heater(std::string symbol, Script whileShut) {
     return StagedDevice{
         .symbol = std::move(symbol),
-        .runs = {busyRun(2, 3)},
+        .runs = {pace.busyRun(2, 3)},
         .frames = {{1, std::move(whileShut)}, {3, {set(heaterOpen), offer(screwdriver)}}}};
 }
 
@@ -67,15 +62,15 @@ Part doorTiles() {
     const Script solved = tilesInOrder("a.g");
     return {"ghfj_3867",
             {{2, {useTarget("hitstobj18"), solved}},
-             {3, {busy(), step(beat, 4), solved}},
+             {3, {busy(), step(pace.beat, 4), solved}},
              {4,
-              {after(beat, goTo("zoom27")), set(crankTurned), onClick("pop", goTo("zoom27")),
+              {after(pace.beat, goTo("zoom27")), set(crankTurned), onClick("pop", goTo("zoom27")),
                solved}}}};
 }
 
 Part keyNiche() {
     return TimedAnimation{.symbol = "GDFSDGF_3874",
-                          .run = {.last = 9, .delay = beat},
+                          .run = pace.runTo(9),
                           .offers = {doorKey},
                           .then = {idle(), when(taken(doorKey), goTo("zoom25"))}};
 }
@@ -84,13 +79,13 @@ Part keyNiche() {
 Part doorLock() {
     return StagedDevice{
         .symbol = "kjl__l_3878",
-        .runs = {{.last = 4, .delay = beat}},
-        .frames = {{2, busy()}, {4, {set(doorUnlocked), after(beat, goTo("zoom25"))}}}};
+        .runs = {pace.runTo(4)},
+        .frames = {{2, busy()}, {4, {set(doorUnlocked), after(pace.beat, goTo("zoom25"))}}}};
 }
 
 }  // namespace
 
-std::vector<Part> sceneParts() {
+std::vector<Part> parts() {
     // clang-format off
     return {
         // Icebox and wall cupboard
@@ -102,17 +97,17 @@ std::vector<Part> sceneParts() {
         stovePicture(),
         StateMarker{.symbol = "fhg_3818", .sets = leftPanMoved},
         StateMarker{.symbol = "jhkjlkjl_3822", .sets = rightPanMoved},
-        TimedAnimation{.symbol = "zdsg_3797", .run = busyRun(2, 3), .offers = {hotBurger}},
+        TimedAnimation{.symbol = "zdsg_3797", .run = pace.busyRun(2, 3), .offers = {hotBurger}},
         DisplayCopy{.symbol = "gsdgf_3578", .frame = 3, .shows = {hotBurger}},
         heater("hgjhxg_3787", link("ba", "zoom11")),
         heater("ghgfhg_3858", {}),
         Part{"gjhgj_3854", {{1, link("ba1", "zoom12")}}},
 
         // Drawers and glasshouse
-        TimedAnimation{.symbol = "GSDDGFSGD_3616", .run = busyRun(2, 6), .offers = {flour}},
+        TimedAnimation{.symbol = "GSDDGFSGD_3616", .run = pace.busyRun(2, 6), .offers = {flour}},
         LockedContainer{.symbol = "shfdhdfhf_3594", .control = "ad", .lockView = "zoom8",
                         .offers = {tin}},
-        TimedAnimation{.symbol = "sgdd_3619", .run = busyRun(2, 3),
+        TimedAnimation{.symbol = "sgdd_3619", .run = pace.busyRun(2, 3),
                        .offers = {frozenBurger, ketchup}},
         LockedContainer{.symbol = "sddsgsd_3591", .control = "bf", .lockView = "zoom17",
                         .offers = {knife}},

@@ -1,13 +1,8 @@
 #include "levels/level9/level9.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace levels::level9 {
 
 Plan plan() {
-    std::vector<Part> partsAndLocks = parts();
-    std::ranges::move(locks(), std::back_inserter(partsAndLocks));
     return {
         .number = 9,
         .art = "level9",
@@ -17,7 +12,7 @@ Plan plan() {
         .views = views(),
         .rules = rules(),
         .panels = panels(),
-        .parts = std::move(partsAndLocks),
+        .parts = parts() + locks(),
         .savesBeforeScoring = true,
     };
 }

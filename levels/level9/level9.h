@@ -26,7 +26,4 @@ Part stove(std::string symbol, Script serveSlices = {});
 /// Brings a view's stove to the station where it was left.
 Poses stoveStations();
 
-/// Takes an item that is done with off the strip and sets `done`, if the item is there.
-Script clearAway(Item item, Flag done);
-
 }  // namespace levels::level9

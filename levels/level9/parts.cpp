@@ -8,22 +8,21 @@ namespace {
 
 /// Lift the tab, then peel the lid.
 Part tin(std::string symbol, Item item, Path tab, Path lid, Flag seen) {
-    return StagedDevice{
-        .symbol = std::move(symbol),
-        .runs = {{.first = 3, .last = 4, .delay = 400ms, .busy = true}},
-        .frames = {{1, onPress(std::move(tab), showFrame(itself, 2))},
-                   {2, {iconFrame(item, 2), onPress(std::move(lid), showFrame(itself, 3))}},
-                   {4, {iconFrame(item, 4), set(seen)}}}};
+    return StagedDevice{.symbol = std::move(symbol),
+                        .runs = {{.first = 3, .last = 4, .delay = 400ms, .busy = true}},
+                        .frames = {{1, leadsTo(std::move(tab), 2)},
+                                   {2, {iconFrame(item, 2), leadsTo(std::move(lid), 3)}},
+                                   {4, {iconFrame(item, 4), set(seen)}}}};
 }
 
 /// The lids lift from left to right, and drop again soon after the last. That one stays off, since
 /// a glimpse is too short to count by.
 Part dumplingLids() {
     return {"sgdsdfgcopy_3411",
-            {{1, {onPress("ad", showFrame(itself, 2)), when(dumplingsSeen, showFrame("last", 2))}},
-             {2, onPress("ad1", showFrame(itself, 3))},
-             {3, onPress("ad2", showFrame(itself, 4))},
-             {4, onPress("ad3", showFrame(itself, 5))},
+            {{1, {leadsTo("ad", 2), when(dumplingsSeen, showFrame("last", 2))}},
+             {2, leadsTo("ad1", 3)},
+             {3, leadsTo("ad2", 4)},
+             {4, leadsTo("ad3", 5)},
              {5, {step(800ms, 1), set(dumplingsSeen)}}}};
 }
 

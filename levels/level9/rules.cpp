@@ -19,7 +19,7 @@ Rule light(std::string burner, Flag lit, int stoveFrame, Script ifLast = {}) {
             .target = std::move(burner),
             .sets = lit,
             .spend = Rule::Spend::Lend,
-            .then = {when(allLit, {clearAway(lighter, cleared(17)), std::move(ifLast)}),
+            .then = {when(allLit, {discard(lighter, cleared(17)), std::move(ifLast)}),
                      showFrame("stove", stoveFrame)}};
 }
 
@@ -31,11 +31,6 @@ Panel panel(int number, Item item, Condition doneWith) {
 }
 
 }  // namespace
-
-Script clearAway(Item item, Flag done) {
-    const auto held = [item](const Cue& cue) { return cue.level.strip().holds(item); };
-    return once(done, held, consume(item));
-}
 
 // In the order of a straight play. Either bottle of oil will do for either pan.
 std::vector<Rule> rules() {
