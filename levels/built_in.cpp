@@ -4,6 +4,7 @@
 #include "levels/level1/level1.h"
 #include "levels/level10/level10.h"
 #include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
@@ -21,10 +22,11 @@ shell::LevelClass classOf(Plan (*plan)()) {
 
 shell::LevelClasses builtInLevels() {
     return {
-        {"level1", classOf(level1::plan)}, {"level2", classOf(level2::plan)},
-        {"level4", classOf(level4::plan)}, {"level6", classOf(level6::plan)},
-        {"level7", classOf(level7::plan)}, {"level8", classOf(level8::plan)},
-        {"level9", classOf(level9::plan)}, {"level10", classOf(level10::plan)},
+        {"level1", classOf(level1::plan)},   {"level2", classOf(level2::plan)},
+        {"level3", classOf(level3::plan)},   {"level4", classOf(level4::plan)},
+        {"level6", classOf(level6::plan)},   {"level7", classOf(level7::plan)},
+        {"level8", classOf(level8::plan)},   {"level9", classOf(level9::plan)},
+        {"level10", classOf(level10::plan)},
     };
 }
 

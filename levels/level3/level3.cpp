@@ -1,0 +1,42 @@
+#include "levels/level3/level3.h"
+
+#include "levels/level3/flags.h"
+#include "levels/level3/puzzles.h"
+
+namespace levels::level3 {
+namespace {
+
+std::vector<View> views() {
+    std::vector<View> all = kitchenViews();
+    for (View& view : gardenRoomViews()) all.push_back(std::move(view));
+    return all;
+}
+
+}  // namespace
+
+Plan plan() {
+    return {
+        .number = 3,
+        .art = "level3",
+        .variant = variants::level3(),
+        .items = items(65),
+        // clang-format off
+        .flags = {{"use", 50}, {"open", 50}, {"od", 27}, {"psv", 20}, {"cluvar", 5},
+                  {"panelvar", 20}, {"freevar", 20}, {"clo", 10}, {"thf", 10}, {"hpvar", 4},
+                  {"radvar"}, {"radvar1"}, {"padvar"}, {"mixvar"}, {"gamestart"}},
+        // clang-format on
+        .views = views(),
+        .arrows = {{"next_btn", RoomArrow::Side::Right, "bg1", "bg2"},
+                   {"prev_btn", RoomArrow::Side::Left, "bg2", "bg1"}},
+        .rules = rules(),
+        .panels = panels(),
+        .containers = containers(),
+        .parts = parts(),
+        .onStart = {shuffleMemoryCards(), set(Flag{"gamestart"})},
+        // The ribbon that the seeds hung from goes with them.
+        .onPickUp = once(Flag{"thf8"}, taken(seeds), hide("bg1thome.bir.bgthing61")),
+        .savesBeforeScoring = true,
+    };
+}
+
+}  // namespace levels::level3
