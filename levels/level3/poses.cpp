@@ -101,9 +101,11 @@ Script liftLid(const Path& parcel) {
 
 Poses balloonPoses(const Path& parcel) {
     const Path place = parcel + ".baloon1.cl";
-    return {{place + '1', 2, butterflyTied},     {place + '2', 2, starTied},
-            {place + '3', 2, cloudTied},         {place + '4', 2, heartTied},
-            {place + '5', 2, bellTied},          {place + '6', 2, fishTied},
+    // The places go when the lid lifts, and a view may be entered again without being rebuilt.
+    const Condition shut = !allBalloonsTied();
+    return {{place + '1', 2, shut && butterflyTied}, {place + '2', 2, shut && starTied},
+            {place + '3', 2, shut && cloudTied},     {place + '4', 2, shut && heartTied},
+            {place + '5', 2, shut && bellTied},      {place + '6', 2, shut && fishTied},
             {allBalloonsTied(), liftLid(parcel)}};
 }
 
