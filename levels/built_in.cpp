@@ -6,6 +6,7 @@
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
+#include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
@@ -22,11 +23,11 @@ shell::LevelClass classOf(Plan (*plan)()) {
 
 shell::LevelClasses builtInLevels() {
     return {
-        {"level1", classOf(level1::plan)},   {"level2", classOf(level2::plan)},
-        {"level3", classOf(level3::plan)},   {"level4", classOf(level4::plan)},
-        {"level6", classOf(level6::plan)},   {"level7", classOf(level7::plan)},
-        {"level8", classOf(level8::plan)},   {"level9", classOf(level9::plan)},
-        {"level10", classOf(level10::plan)},
+        {"level1", classOf(level1::plan)}, {"level2", classOf(level2::plan)},
+        {"level3", classOf(level3::plan)}, {"level4", classOf(level4::plan)},
+        {"level5", classOf(level5::plan)}, {"level6", classOf(level6::plan)},
+        {"level7", classOf(level7::plan)}, {"level8", classOf(level8::plan)},
+        {"level9", classOf(level9::plan)}, {"level10", classOf(level10::plan)},
     };
 }
 
