@@ -4,15 +4,6 @@
 #include "levels/level3/puzzles.h"
 
 namespace levels::level3 {
-namespace {
-
-std::vector<View> views() {
-    std::vector<View> all = kitchenViews();
-    for (View& view : gardenRoomViews()) all.push_back(std::move(view));
-    return all;
-}
-
-}  // namespace
 
 Plan plan() {
     return {
@@ -25,7 +16,7 @@ Plan plan() {
                   {"panelvar", 20}, {"freevar", 20}, {"clo", 10}, {"thf", 10}, {"hpvar", 4},
                   {"radvar"}, {"radvar1"}, {"padvar"}, {"mixvar"}, {"gamestart"}},
         // clang-format on
-        .views = views(),
+        .views = kitchenViews() + gardenRoomViews(),
         .arrows = {{"next_btn", RoomArrow::Side::Right, "bg1", "bg2"},
                    {"prev_btn", RoomArrow::Side::Left, "bg2", "bg1"}},
         .rules = rules(),

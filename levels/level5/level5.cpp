@@ -12,7 +12,7 @@ Plan plan() {
         .views = views(),
         .rules = rules(),
         .panels = panels(),
-        .parts = parts(),
+        .parts = parts() + locks(),
     };
 }
 

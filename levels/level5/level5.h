@@ -18,10 +18,6 @@ std::vector<View> views();
 std::vector<Rule> rules();
 std::vector<Panel> panels();
 std::vector<Part> parts();
-Part skyLock();
-Part canteenLock();
-Part fruitLock();
-Part clocheLock();
-Part codeLock();
+std::vector<Part> locks();
 
 }  // namespace levels::level5

@@ -3,6 +3,7 @@
 #include "levels/level5/level5.h"
 
 namespace levels::level5 {
+namespace {
 
 // The clock has its sun at 3, its moon at 6 and its cloud at 9. A digit wheel shows its frame less
 // one.
@@ -68,6 +69,12 @@ Part codeLock() {
         .sets = codeDrawerOpen,
         .outcome = {consume(notepad), goTo("s13")},
     };
+}
+
+}  // namespace
+
+std::vector<Part> locks() {
+    return {canteenLock(), fruitLock(), skyLock(), clocheLock(), codeLock()};
 }
 
 }  // namespace levels::level5

@@ -29,7 +29,7 @@ View lockedDrawer(std::string label, const Path& drawer, const Path& hotspot, st
     return {.label = std::move(label),
             .parent = "pg1",
             .controls = link(hotspot, std::move(lockView)),
-            .poses = {{open, {hide(hotspot), showFrame(drawer, 2)}}}};
+            .poses = {unlocked(drawer, hotspot, open)}};
 }
 
 /// A close-up of a drawer with a keyhole.
@@ -71,7 +71,7 @@ std::vector<View> views() {
         keyDrawer("s9", "drw4", brassDrawerOpen),
         {.label = "s10",
          .parent = "pg1",
-         .controls = onPress("drw5", once(breadDrawerOpen, {}, showFrame("drw5", 2))),
+         .controls = opensOnPress("drw5", breadDrawerOpen),
          .poses = {{"drw5", 2, breadDrawerOpen}}},
         keyDrawer("s11", "drw6", silverDrawerOpen),
 
@@ -91,7 +91,7 @@ std::vector<View> views() {
          .parent = "s15",
          .controls = useTarget("door_mc.hit"),
          .poses = roomPictures()},
-        {.label = "end", .kind = View::Kind::FollowOn, .poses = roomPictures(), .then = escape()},
+        completion("end", roomPictures()),
     };
 }
 
