@@ -31,7 +31,7 @@ std::vector<View> views() {
          .parent = "bg1",
          .controls = offer(byTheStove),
          .poses = stoveStations()},
-        {.label = "zoom5", .parent = "bg1", .controls = offer(onTheCounter), .poses = {tinDrawer}},
+        {.label = "zoom5", .parent = "bg1", .controls = offer(onTheCounter)},
         {.label = "zoom9", .parent = "bg1", .controls = offer(onTheShelf)},
         {.label = "zoom13", .parent = "bg1", .controls = offer(onTheTable)},
 
