@@ -41,6 +41,11 @@ Part fruit(std::string symbol, Item whole, Item seed) {
                           .then = {iconFrame(whole, 3), showIcon(knife)}};
 }
 
+/// The door's tiles wait under frost for the picture, which may be unrolled in front of them.
+Script thawTiles() {
+    return when(inView("bg1") || inView("zoom25") || inView("zoom26"), hide("/frost"));
+}
+
 }  // namespace
 
 std::vector<Part> panelParts() {
@@ -69,7 +74,7 @@ std::vector<Part> panelParts() {
         fruit("jhlkjcopy2_3726", lemon, lemonPip),
 
         OpenerDoor{.symbol = "jkljk_kljcopy_3731", .opener = "fc",
-                   .whenOpen = {iconFrame(picture, 2), set(pictureUnrolled)}},
+                   .whenOpen = {iconFrame(picture, 2), set(pictureUnrolled), thawTiles()}},
     };
     // clang-format on
 }

@@ -53,7 +53,9 @@ Poses stovePicture(const Path& leftBurner, const Condition& showsEmptiedPan) {
 }
 
 Poses door(Path clip) {
-    return {{std::move(clip), 2, tilesSolved}, showIf("crank", crankFitted)};
+    return {{std::move(clip), 2, tilesSolved},
+            showIf("crank", crankFitted),
+            showIf("frost", !pictureUnrolled)};
 }
 
 }  // namespace
