@@ -40,7 +40,7 @@ std::vector<Part> locks() {
                     .sets = ovenDrawerOpen,
                     .outcome = goTo("s6")},
 
-        // The recipe takes 5 eggs, 3 onions, 7 beans and 4 carrots.
+        // The recipe takes 5 eggs, 3 onions, 7 peas and 4 carrots.
         WheelWidget{.symbol = "lev5_puz4",
                     .family = runningCounter(),
                     .target = {6, 4, 8, 5},

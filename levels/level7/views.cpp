@@ -72,7 +72,7 @@ std::vector<View> views() {
         {.label = "s6",
          .parent = "pg1",
          .controls = link("hits1", "s7"),
-         .poses = {unlocked("ovan.dr_mc", "hits1", ovenDrawerOpen), room.tile, room.cupDrawer}},
+         .poses = {unlocked("ovan.dr_mc", "hits1", ovenDrawerOpen)}},
         {.label = "s7", .parent = "s6"},
 
         // ----- The two drawers left of the sink, and their locks
