@@ -144,7 +144,10 @@ std::vector<View> views() {
          .controls = {link("hits7", "s21"), link("hits8", "s18"), link("hits9", "s7"),
                       link("hits10", "s16"), link("hits11", "s19")},
          .poses = wholeRoom()},
-        {.label = "s21", .parent = "s22", .controls = useTarget("door_mc.hit"), .poses = dresser()},
+        {.label = "s21",
+         .parent = "s22",
+         .controls = useTarget("door_mc.hit"),
+         .poses = {carrotDrawer()}},
         completion("end", wholeRoom()),
     };
 }
