@@ -5,6 +5,7 @@
 #include "drawing/svg_file.h"
 #include "drawing/symbols.h"
 #include "drawing/tap_masks.h"
+#include "drawing/workers.h"
 
 namespace drawing {
 
@@ -13,7 +14,8 @@ struct Library::Parts {
 
     SvgFiles files;
     Survey survey;
-    Shapes shapes{survey};
+    Workers workers;
+    Shapes shapes{survey, workers};
     Symbols symbols{survey, shapes};
     TapMasks tapMasks{shapes};
 };

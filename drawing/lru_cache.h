@@ -8,13 +8,14 @@
 
 namespace drawing {
 
-/// Keeps values up to a budget of bytes, and forgets those that have gone unused longest.
+/// Keeps values, and when trimmed to its budget of bytes forgets those that have gone unused
+/// longest.
 template <typename Key, typename Value, typename Hash = std::hash<Key>>
 class LruCache {
 public:
     explicit LruCache(std::size_t budget) : budget_(budget) {}
 
-    /// Null if absent. What this and add() return lasts until the next add().
+    /// Null if absent. What this and add() return lasts until the next trim().
     const Value* find(const Key& key) {
         const auto found = entries_.find(key);
         if (found == entries_.end()) return nullptr;
@@ -22,15 +23,18 @@ public:
         return &found->second.value;
     }
 
-    /// The key must be absent. The new value is kept even if it is over the budget by itself.
+    /// The key must be absent.
     const Value& add(Key key, Value value, std::size_t bytes) {
         bytes += bookkeeping;
-        while (!byUse_.empty() && bytes_ + bytes > budget_) forgetOldest();
         auto& [keptKey, entry] =
             *entries_.emplace(std::move(key), Entry{std::move(value), bytes}).first;
         entry.use = byUse_.insert(byUse_.begin(), &keptKey);
         bytes_ += bytes;
         return entry.value;
+    }
+
+    void trim() {
+        while (bytes_ > budget_) forgetOldest();
     }
 
     [[nodiscard]] std::size_t bytes() const { return bytes_; }

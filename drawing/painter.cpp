@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "display/scene.h"
 #include "drawing/fingerprint.h"
@@ -11,9 +12,10 @@ namespace drawing {
 namespace {
 
 using display::Clip;
+using display::Matrix;
 
 // Eight views of a backdrop and as much again over it, and what every view shares.
-constexpr std::size_t screensOfTiles = 18;
+constexpr std::size_t screensOfTiles = 16;
 
 std::size_t screenBytes(int width, int height) {
     return std::size_t{4} * std::max(width * height, display::stageWidth * display::stageHeight);
@@ -21,6 +23,35 @@ std::size_t screenBytes(int width, int height) {
 
 bool seen(const Clip& clip) {
     return clip.visible() && clip.alpha() > 0;
+}
+
+/// The clip's transform as it stands at rest, shifted by whole pixels to where it is now.
+Matrix steadyToPixels(const Clip& clip, const Matrix& parentToPixels) {
+    const Matrix now = parentToPixels * clip.transform();
+    Matrix steady = parentToPixels * clip.scene().steadyTransform(clip);
+    steady.e += std::round(now.e - steady.e);
+    steady.f += std::round(now.f - steady.f);
+    return steady;
+}
+
+Figure figureOf(const Shapes& shapes, const Clip& clip, const Clip::Layer& layer,
+                const Matrix& toPixels) {
+    return {shapes.look(layer.placement->shape, clip.text()),
+            toPixels * layer.placement->transform};
+}
+
+/// Adds the figures that painting the clip will ask for.
+void gather(const Shapes& shapes, const Clip& clip, const Matrix& parentToPixels,
+            std::vector<Figure>& figures) {
+    if (!seen(clip) || flattens(parentToPixels * clip.transform())) return;
+    const Matrix toPixels = steadyToPixels(clip, parentToPixels);
+    for (const Clip::Layer& layer : clip.layers()) {
+        if (layer.child) {
+            gather(shapes, *layer.child, toPixels, figures);
+        } else {
+            figures.push_back(figureOf(shapes, clip, layer, toPixels));
+        }
+    }
 }
 
 /// Adds all that decides the clip's outline and glow, but for its own transform.
@@ -54,8 +85,13 @@ Painter::Painter(Shapes& shapes, int width, int height)
       halos_(screenBytes(width, height) / 2) {}
 
 int Painter::paint(cairo_t* screen, const Clip& root) {
-    misses_ = 0;
+    std::vector<Figure> figures;
+    gather(shapes_, root, stageToPixels_, figures);
+    misses_ = tiles_.prepare(figures, visibleBox(screen));
     paintClip(screen, root, stageToPixels_);
+    shapes_.trim();
+    tiles_.trim();
+    halos_.trim();
     return misses_;
 }
 
@@ -63,9 +99,7 @@ int Painter::paint(cairo_t* screen, const Clip& root) {
 void Painter::paintClip(cairo_t* canvas, const Clip& clip, const Matrix& parentToPixels) {
     const Matrix now = parentToPixels * clip.transform();
     if (!seen(clip) || flattens(now)) return;
-    Matrix steady = parentToPixels * clip.scene().steadyTransform(clip);
-    steady.e += std::round(now.e - steady.e);
-    steady.f += std::round(now.f - steady.f);
+    const Matrix steady = steadyToPixels(clip, parentToPixels);
     if (steady.a == now.a && steady.b == now.b) {
         paintFaded(canvas, clip, steady);
     } else {
@@ -136,8 +170,7 @@ void Painter::paintLayers(cairo_t* canvas, const Clip& clip, const Matrix& toPix
     for (const Clip::Layer& layer : clip.layers()) {
         if (layer.child) {
             paintClip(canvas, *layer.child, toPixels);
-        } else if (tiles_.paint(canvas, shapes_.look(layer.placement->shape, clip.text()),
-                                toPixels * layer.placement->transform)) {
+        } else if (tiles_.paint(canvas, figureOf(shapes_, clip, layer, toPixels))) {
             ++misses_;
         }
     }
@@ -147,8 +180,7 @@ Box Painter::boundsOf(const Clip& clip, const Matrix& toPixels) {
     Box bounds;
     for (const Clip::Layer& layer : clip.layers()) {
         if (!layer.child) {
-            const Look look = shapes_.look(layer.placement->shape, clip.text());
-            const Matrix placed = toPixels * layer.placement->transform;
+            const auto [look, placed] = figureOf(shapes_, clip, layer, toPixels);
             // One pixel more, for a clip in a tween that is shifted to the nearest.
             bounds = bounds | Box::around(mapped(shapes_.pictureBounds(look), placed)).grown(1, 1);
         } else if (seen(*layer.child)) {

@@ -90,10 +90,10 @@ bool Piece::settingHolds(std::string_view attribute) {
            Paint::inherits(attribute);
 }
 
-bool Piece::sharesEnclosureWith(const Piece& other) const {
+bool Piece::fadesWith(const Piece& other) const {
     const auto& mine = setting.enclosures;
-    const auto& theirs = other.setting.enclosures;
-    return !mine.empty() && !theirs.empty() && mine.front() == theirs.front();
+    const auto sharedEnd = std::ranges::mismatch(mine, other.setting.enclosures).in1;
+    return std::any_of(mine.begin(), sharedEnd, [](const Enclosure& e) { return e.opacity < 1; });
 }
 
 void Piece::addTo(Fingerprint& fingerprint) const {

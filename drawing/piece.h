@@ -67,7 +67,8 @@ struct Piece {
 
     /// Whether a setting takes the place of this attribute.
     static bool settingHolds(std::string_view attribute);
-    [[nodiscard]] bool sharesEnclosureWith(const Piece& other) const;
+    /// Whether one enclosure fades both as a whole.
+    [[nodiscard]] bool fadesWith(const Piece& other) const;
     void addTo(Fingerprint& fingerprint) const;
 };
 

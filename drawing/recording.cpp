@@ -2,9 +2,6 @@
 
 #include <librsvg/rsvg.h>
 
-#include <future>
-#include <span>
-
 #include "display/art.h"
 #include "drawing/document.h"
 #include "drawing/transform.h"
@@ -20,10 +17,6 @@ constexpr display::Matrix fromRecorded{
 // When cairo plays a recording back without a turn or a slant, it takes a short cut that rounds
 // the scale to 256ths. A slant far too small to move any point keeps it from doing so.
 constexpr display::Matrix slant{.c = 1e-12};
-
-constexpr auto thisThread = std::launch::deferred;
-constexpr auto newThread = std::launch::async;
-constexpr int worthThreads = 100'000;  // Pixels.
 
 void render(const std::string& svg, const std::string& source, cairo_t* canvas) {
     constexpr double side = 2 * documentReach * enlargement;
@@ -52,20 +45,19 @@ Surface Recording::Layer::rasterise(const display::Matrix& toPixels, const Box& 
     Surface pixels = makeSurface(CAIRO_FORMAT_ARGB32, area);
     const Canvas canvas = canvasOn(pixels);
     transform(canvas.get(), toPixels * fromRecorded * slant);
+    const std::scoped_lock lock(playing);
     cairo_set_source_surface(canvas.get(), commands.get(), 0, 0);
     cairo_paint(canvas.get());
     return pixels;
 }
 
-Recording::Recording(const std::vector<std::string>& documents, const std::string& source) {
-    std::vector<std::future<Layer>> recorded;
-    for (const std::string& svg : documents) {
-        // Every thread that sets text has to load the fonts for itself.
-        const bool here = recorded.empty() || svg.find("<text") != std::string::npos;
-        recorded.push_back(
-            std::async(here ? thisThread : newThread, [&] { return Layer(svg, source); }));
-    }
-    for (auto& layer : recorded) layers_.push_back(layer.get());
+Recording::Recording(const std::string& svg, const std::string& source) : sourceSize_(svg.size()) {
+    layers_.emplace_back(svg, source);
+}
+
+void Recording::add(Recording above) {
+    layers_.splice(layers_.end(), above.layers_);
+    sourceSize_ += above.sourceSize_;
 }
 
 display::Rect Recording::bounds() const {
@@ -75,20 +67,19 @@ display::Rect Recording::bounds() const {
 }
 
 Surface Recording::rasterise(const display::Matrix& toPixels, const Box& area) const {
-    const auto where = area.width() * area.height() >= worthThreads ? newThread : thisThread;
-    std::vector<std::future<Surface>> above;
-    for (const Layer& layer : std::span(layers_).subspan(1)) {
+    Surface pixels;
+    for (const Layer& layer : layers_) {
         const Box inked = area & Box::around(mapped(layer.ink.rect(), toPixels * fromRecorded));
         if (inked.empty()) continue;
-        above.push_back(std::async(where, [&, inked] { return layer.rasterise(toPixels, inked); }));
+        if (pixels) {
+            const Canvas canvas = canvasOn(pixels);
+            cairo_set_source_surface(canvas.get(), layer.rasterise(toPixels, inked).get(), 0, 0);
+            cairo_paint(canvas.get());
+        } else {
+            pixels = layer.rasterise(toPixels, area);
+        }
     }
-
-    Surface pixels = layers_.front().rasterise(toPixels, area);
-    for (auto& layer : above) {
-        const Canvas canvas = canvasOn(pixels);
-        cairo_set_source_surface(canvas.get(), layer.get().get(), 0, 0);
-        cairo_paint(canvas.get());
-    }
+    if (!pixels) return makeSurface(CAIRO_FORMAT_ARGB32, area);
     cairo_surface_flush(pixels.get());
     return pixels;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <list>
+#include <mutex>
 #include <string>
-#include <vector>
 
 #include "display/geometry.h"
 #include "drawing/surface.h"
@@ -12,25 +14,35 @@ namespace drawing {
 /// size, reads no SVG again, and skips whatever lies outside the pixels that are asked for.
 class Recording {
 public:
-    /// The documents come from writeDocument() and lie one over the other, back to front. Each gets
-    /// a thread of its own, here and for large areas. Throws AssetError, naming `source`.
-    Recording(const std::vector<std::string>& documents, const std::string& source);
+    /// Of nothing.
+    Recording() = default;
+    /// The document comes from writeDocument(). Throws AssetError, naming `source`.
+    Recording(const std::string& svg, const std::string& source);
+
+    /// Lays another recording over this one.
+    void add(Recording above);
 
     [[nodiscard]] display::Rect bounds() const;
-    /// The pixels of `area` when the drawing is placed by `toPixels`.
+    /// The length of the documents that it was made from.
+    [[nodiscard]] std::size_t sourceSize() const { return sourceSize_; }
+    /// The pixels of `area` when the drawing is placed by `toPixels`. Several threads may ask at
+    /// once.
     [[nodiscard]] Surface rasterise(const display::Matrix& toPixels, const Box& area) const;
 
 private:
-    /// Cairo cannot play one of these on two threads at once, so work is divided by depth.
+    /// Cairo cannot play one of these on two threads at once, so threads follow each other through
+    /// the layers.
     struct Layer {
         Layer(const std::string& svg, const std::string& source);
         [[nodiscard]] Surface rasterise(const display::Matrix& toPixels, const Box& area) const;
 
         Surface commands;
         Box ink;  // As recorded.
+        mutable std::mutex playing;
     };
 
-    std::vector<Layer> layers_;
+    std::list<Layer> layers_;
+    std::size_t sourceSize_ = 0;
 };
 
 }  // namespace drawing

@@ -1,8 +1,11 @@
 #include "drawing/shapes.h"
 
+#include <algorithm>
+
 #include "drawing/document.h"
 #include "drawing/piece.h"
 #include "drawing/survey.h"
+#include "drawing/workers.h"
 
 namespace drawing {
 namespace {
@@ -16,8 +19,8 @@ constexpr std::size_t elementsWorthALayer = 80;
 
 /// Takes groups apart until every opacity, and for taps every `pointer-events`, is in a setting,
 /// and none has more elements than `largest`.
-void expose(Survey& survey, Piece piece, bool forTaps, std::size_t largest, Run& exposed) {
-    const Traits traits = survey.of(piece.element);
+void expose(const Survey& survey, Piece piece, bool forTaps, std::size_t largest, Run& exposed) {
+    const Traits traits = survey.known(piece.element);
     const std::string_view events = forTaps ? piece.setting.paint["pointer-events"] : "";
     const bool mixed = traits.opacity || (forTaps && (traits.pointerEvents || events == "all"));
     const bool opens = mixed || traits.elements > largest || piece.element.is("use");
@@ -33,19 +36,25 @@ void expose(Survey& survey, Piece piece, bool forTaps, std::size_t largest, Run&
     }
 }
 
-/// Divides the pieces into layers of about `size` elements. What is enclosed together stays so.
-std::vector<Run> layersOf(Survey& survey, Run pieces, std::size_t size) {
+/// Divides the pieces into layers of about `size` elements. What is faded together stays so.
+std::vector<Run> layersOf(const Survey& survey, Run pieces, std::size_t size) {
     std::vector<Run> layers(1);
     std::size_t elements = 0;
     for (Piece& piece : pieces) {
-        if (elements >= size && !piece.sharesEnclosureWith(layers.back().back())) {
+        if (elements >= size && !piece.fadesWith(layers.back().back())) {
             layers.emplace_back();
             elements = 0;
         }
-        elements += survey.of(piece.element).elements;
+        elements += survey.known(piece.element).elements;
         layers.back().push_back(std::move(piece));
     }
     return layers;
+}
+
+std::string keyOf(const Look& look, bool forTaps) {
+    Fingerprint key;
+    key.add(look.shape, forTaps, look.text.has_value(), look.text.value_or(""));
+    return key.bytes();
 }
 
 }  // namespace
@@ -57,7 +66,8 @@ struct Shapes::Shape {
     std::optional<display::Rect> touchableBounds;
 };
 
-Shapes::Shapes(Survey& survey) : survey_(survey), recordings_(recordingBudget) {}
+Shapes::Shapes(Survey& survey, Workers& workers)
+    : survey_(survey), workers_(workers), recordings_(recordingBudget) {}
 
 Shapes::~Shapes() = default;
 
@@ -78,12 +88,19 @@ Look Shapes::look(display::ShapeId shape, const std::optional<std::string>& text
     return {shape, shapes_.at(shape).traits.text ? text : std::nullopt};
 }
 
-const Recording& Shapes::picture(const Look& look) {
-    return recording(look, false);
+void Shapes::record(const std::vector<Look>& looks) {
+    std::vector<Look> lacking;
+    for (const Look& look : looks) {
+        if (!recordings_.find(keyOf(look, false)) && std::ranges::count(lacking, look) == 0) {
+            lacking.push_back(look);
+        }
+    }
+    auto made = workers_.map(lacking, [this](const Look& look) { return make(look, false); });
+    for (std::size_t i = 0; i < made.size(); ++i) keep(lacking[i], false, std::move(made[i]));
 }
 
-const Recording& Shapes::touchable(display::ShapeId shape) {
-    return recording({shape}, shapes_.at(shape).traits.pointerEvents);
+const Recording& Shapes::picture(const Look& look) {
+    return recording(look, false);
 }
 
 display::Rect Shapes::pictureBounds(const Look& look) {
@@ -93,6 +110,15 @@ display::Rect Shapes::pictureBounds(const Look& look) {
     return *bounds;
 }
 
+bool Shapes::measured(const Look& look) const {
+    return !look.text && shapes_.at(look.shape).pictureBounds;
+}
+
+const Recording& Shapes::touchable(display::ShapeId shape) {
+    trim();
+    return recording({shape}, shapes_.at(shape).traits.pointerEvents);
+}
+
 display::Rect Shapes::touchableBounds(display::ShapeId shape) {
     auto& bounds = shapes_.at(shape).touchableBounds;
     if (!bounds) bounds = touchable(shape).bounds();
@@ -100,24 +126,32 @@ display::Rect Shapes::touchableBounds(display::ShapeId shape) {
 }
 
 const Recording& Shapes::recording(const Look& look, bool forTaps) {
-    Fingerprint key;
-    key.add(look.shape, forTaps, look.text.has_value(), look.text.value_or(""));
-    if (const Recording* kept = recordings_.find(key.bytes())) return *kept;
+    const Recording* kept = recordings_.find(keyOf(look, forTaps));
+    return kept ? *kept : keep(look, forTaps, make(look, forTaps));
+}
 
+Recording Shapes::make(const Look& look, bool forTaps) const {
     const Shape& shape = shapes_.at(look.shape);
     const std::size_t layerSize = std::max(shape.traits.elements / mostLayers, elementsWorthALayer);
     Run pieces;
     for (const Piece& piece : shape.run) expose(survey_, piece, forTaps, layerSize, pieces);
 
     const std::string source = shape.run.front().element.where();
-    const auto measure = [&](const std::string& svg) { return Recording({svg}, source).bounds(); };
-    std::vector<std::string> documents;
-    std::size_t bytes = shape.traits.elements * bytesPerElement;
-    for (const Run& layer : layersOf(survey_, std::move(pieces), layerSize)) {
-        documents.push_back(writeDocument(layer, {look.text, forTaps}, measure));
-        bytes += 4 * documents.back().size();  // For images, which are kept unpacked.
+    const auto measure = [&](const std::string& svg) { return Recording(svg, source).bounds(); };
+    const auto record = [&](const Run& layer) {
+        return Recording(writeDocument(layer, {look.text, forTaps}, measure), source);
+    };
+    Recording whole;
+    for (Recording& layer : workers_.map(layersOf(survey_, std::move(pieces), layerSize), record)) {
+        whole.add(std::move(layer));
     }
-    return recordings_.add(key.bytes(), Recording(documents, source), bytes);
+    return whole;
+}
+
+const Recording& Shapes::keep(const Look& look, bool forTaps, Recording recording) {
+    const std::size_t bytes = shapes_.at(look.shape).traits.elements * bytesPerElement +
+                              4 * recording.sourceSize();  // For images, which are kept unpacked.
+    return recordings_.add(keyOf(look, forTaps), std::move(recording), bytes);
 }
 
 }  // namespace drawing

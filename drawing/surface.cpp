@@ -4,9 +4,9 @@
 #include <string>
 
 namespace drawing {
+namespace {
 
-Surface makeSurface(cairo_format_t format, const Box& box) {
-    Surface surface{cairo_image_surface_create(format, box.width(), box.height())};
+Surface placed(Surface surface, const Box& box) {
     if (const cairo_status_t status = cairo_surface_status(surface.get())) {
         throw std::runtime_error("cannot make a picture of " + std::to_string(box.width()) + "x" +
                                  std::to_string(box.height()) + ": " +
@@ -16,15 +16,27 @@ Surface makeSurface(cairo_format_t format, const Box& box) {
     return surface;
 }
 
+}  // namespace
+
+Surface makeSurface(cairo_format_t format, const Box& box) {
+    return placed(Surface{cairo_image_surface_create(format, box.width(), box.height())}, box);
+}
+
+Surface makeSurface(cairo_format_t format, const Box& box, std::uint32_t* pixels) {
+    auto* bytes = reinterpret_cast<unsigned char*>(pixels);
+    const int stride = cairo_format_stride_for_width(format, box.width());
+    return placed(Surface{cairo_image_surface_create_for_data(bytes, format, box.width(),
+                                                              box.height(), stride)},
+                  box);
+}
+
 Canvas canvasOn(const Surface& surface) {
     return Canvas{cairo_create(surface.get())};
 }
 
 std::size_t bytesOf(const Surface& image) {
-    constexpr std::size_t header = 768;  // Roughly what cairo and pixman keep beside the pixels.
-    if (!image) return 0;
-    return header + static_cast<std::size_t>(cairo_image_surface_get_stride(image.get())) *
-                        cairo_image_surface_get_height(image.get());
+    return static_cast<std::size_t>(cairo_image_surface_get_stride(image.get())) *
+           cairo_image_surface_get_height(image.get());
 }
 
 Box visibleBox(cairo_t* canvas) {

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "display/geometry.h"
@@ -20,8 +21,10 @@ using Canvas = std::unique_ptr<cairo_t, CairoRelease>;
 
 /// Clear pixels that are addressed, when drawn on or drawn from, by the box's own coordinates.
 Surface makeSurface(cairo_format_t format, const Box& box);
+/// The same on pixels of 32 bits that the caller keeps, row after row without a gap.
+Surface makeSurface(cairo_format_t format, const Box& box, std::uint32_t* pixels);
 Canvas canvasOn(const Surface& surface);
-/// The memory that an image takes; 0 for none.
+/// The memory that an image takes.
 std::size_t bytesOf(const Surface& image);
 
 /// The pixels that the canvas can still draw on.

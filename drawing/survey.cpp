@@ -56,6 +56,10 @@ Traits Survey::of(const Element& element) {
     }
 }
 
+Traits Survey::known(const Element& element) const {
+    return known_.at(element.node.internal_object()).value();
+}
+
 Traits Survey::explore(const Element& element) {
     check(element);
     Traits traits = ownTraits(element);

@@ -27,6 +27,8 @@ class Survey {
 public:
     /// Throws AssetError.
     Traits of(const Element& element);
+    /// The same, for an element that of() has reached before.
+    [[nodiscard]] Traits known(const Element& element) const;
 
 private:
     Traits explore(const Element& element);

@@ -41,6 +41,7 @@ bool TapMasks::covers(display::ShapeId shape, const display::Matrix& toStage,
 const TapMasks::Bits& TapMasks::bitsOf(const Cell& cell) {
     if (const Bits* kept = masks_.find(cell)) return *kept;
 
+    masks_.trim();
     const Surface pixels = shapes_.touchable(cell.shape).rasterise(cell.transform, cell.box());
     Bits bits{};
     for (int y = 0; y < Cell::side; ++y) {

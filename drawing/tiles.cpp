@@ -1,93 +1,111 @@
 #include "drawing/tiles.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
+#include <unordered_set>
 
 #include "drawing/transform.h"
+#include "drawing/workers.h"
 
 namespace drawing {
 namespace {
 
-// Rasterising a band at a time works in memory that is at hand, where a whole screen needs new.
-constexpr int bandHeight = 4 * Cell::side;
+// Small patches share out evenly and reach little beyond the screen, but a path is worked out again
+// in each one that it crosses.
+constexpr int patchCells = 4;  // Along each side.
+constexpr int patchSide = patchCells * Cell::side;
 
-/// Copies `box` out of pixels that cover `area`; nothing if it is clear. An opaque copy drops its
-/// alpha channel, which lets cairo paint it without blending.
-Surface cut(const Surface& pixels, const Box& area, const Box& box) {
-    const auto sourceRow = [&](int y) {
-        return rowOf<std::uint32_t>(pixels, box.top - area.top + y) + (box.left - area.left);
-    };
-    std::uint32_t inAny = 0;
-    std::uint32_t inAll = ~inAny;
-    for (int y = 0; y < box.height(); ++y) {
-        std::for_each_n(sourceRow(y), box.width(), [&](std::uint32_t pixel) {
-            inAny |= pixel;
-            inAll &= pixel;
-        });
-    }
-    if (inAny == 0) return nullptr;
-
-    Surface tile = makeSurface(inAll >> 24 == 0xFF ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, box);
-    for (int y = 0; y < box.height(); ++y) {
-        std::copy_n(sourceRow(y), box.width(), rowOf<std::uint32_t>(tile, y));
-    }
-    cairo_surface_mark_dirty(tile.get());
-    return tile;
-}
-
-void paintTile(cairo_t* canvas, const Surface& tile, const Alignment& at) {
-    if (!tile) return;
-    cairo_set_source_surface(canvas, tile.get(), at.x, at.y);
-    cairo_paint(canvas);
+/// The first column or row of the patch that holds a pixel.
+int cornerOf(int pixel) {
+    const int index = Cell::indexOf(pixel);
+    return index - (index % patchCells + patchCells) % patchCells;
 }
 
 }  // namespace
 
-bool Tiles::paint(cairo_t* canvas, const Look& look, const display::Matrix& toPixels) {
-    if (flattens(toPixels)) return false;
-    const Alignment at(toPixels);
-    const Box whole = Box::around(mapped(shapes_.pictureBounds(look), at.rest));
-    const Box wanted = whole & visibleBox(canvas).moved(-at.x, -at.y);
-    if (wanted.empty()) return false;
+struct Tiles::Job {
+    Patch patch;
+    int turn = 0;  ///< Among the jobs for one figure.
+    const Recording* recording = nullptr;
 
+    [[nodiscard]] std::vector<Tile> run(TileMemory& memory) const {
+        const Cell& corner = patch.corner;
+        const Box cell = corner.box();
+        const Box square = Box{0, 0, patchSide, patchSide}.moved(cell.left, cell.top);
+        const Box area = square & Box::around(mapped(recording->bounds(), corner.transform));
+        const Surface pixels = recording->rasterise(corner.transform, area);
+
+        std::vector<Tile> tiles;
+        for (int y = 0; y < patchSide; y += Cell::side) {
+            for (int x = 0; x < patchSide; x += Cell::side) {
+                const Box box = cell.moved(x, y) & area;
+                if (!box.empty()) tiles.emplace_back(pixels, area, box, memory);
+            }
+        }
+        return tiles;
+    }
+};
+
+int Tiles::prepare(std::span<const Figure> figures, const Box& visible) {
+    std::vector<Look> unmeasured;
+    for (const Figure& figure : figures) {
+        if (!shapes_.measured(figure.look)) unmeasured.push_back(figure.look);
+    }
+    shapes_.record(unmeasured);
+
+    std::vector<Job> jobs;
+    std::unordered_set<Patch, PatchHash> planned;
+    for (const Figure& figure : figures) {
+        for (int turn = 0; const Patch& patch : patchesOf(figure, visible)) {
+            if (!patches_.find(patch) && planned.insert(patch).second)
+                jobs.push_back({patch, turn++});
+        }
+    }
+    const auto lacking = std::ranges::count(jobs, 0, &Job::turn);
+    rasterise(std::move(jobs));
+    return static_cast<int>(lacking);
+}
+
+bool Tiles::paint(cairo_t* canvas, const Figure& figure) {
+    const Box visible = visibleBox(canvas);
+    const Alignment at(figure.toPixels);
     bool rasterised = false;
-    const int firstTop = Cell::indexOf(wanted.top) * Cell::side;
-    for (int top = firstTop; top < wanted.bottom; top += bandHeight) {
-        const Box band = wanted & Box{wanted.left, top, wanted.right, top + bandHeight};
-        const std::vector<Key> missing = paintKept(canvas, look, at, band);
-        if (missing.empty()) continue;
-        paintMissing(canvas, look, at, missing, whole);
-        rasterised = true;
+    for (const Patch& patch : patchesOf(figure, visible)) {
+        if (!patches_.find(patch)) rasterised = prepare({&figure, 1}, visible) > 0;
+        for (const Tile& tile : *patches_.find(patch)) tile.paint(canvas, at.x, at.y);
     }
     return rasterised;
 }
 
-std::vector<Tiles::Key> Tiles::paintKept(cairo_t* canvas, const Look& look, const Alignment& at,
-                                         const Box& band) {
-    std::vector<Key> missing;
-    for (int row = Cell::indexOf(band.top); row * Cell::side < band.bottom; ++row) {
-        for (int column = Cell::indexOf(band.left); column * Cell::side < band.right; ++column) {
-            const Key key{{look.shape, at.rest, column, row}, look.text};
-            if (const Surface* tile = tiles_.find(key)) {
-                paintTile(canvas, *tile, at);
-            } else {
-                missing.push_back(key);
-            }
+std::vector<Tiles::Patch> Tiles::patchesOf(const Figure& figure, const Box& visible) {
+    if (flattens(figure.toPixels)) return {};
+    const Alignment at(figure.toPixels);
+    const Box shown = Box::around(mapped(shapes_.pictureBounds(figure.look), at.rest)) &
+                      visible.moved(-at.x, -at.y);
+    std::vector<Patch> patches;
+    for (int row = cornerOf(shown.top); row * Cell::side < shown.bottom; row += patchCells) {
+        for (int column = cornerOf(shown.left); column * Cell::side < shown.right;
+             column += patchCells) {
+            patches.push_back({{figure.look.shape, at.rest, column, row}, figure.look.text});
         }
     }
-    return missing;
+    return patches;
 }
 
-void Tiles::paintMissing(cairo_t* canvas, const Look& look, const Alignment& at,
-                         const std::vector<Key>& missing, const Box& whole) {
-    Box area;
-    for (const Key& key : missing) area = area | (key.cell.box() & whole);
-    const Surface pixels = shapes_.picture(look).rasterise(at.rest, area);
-    for (const Key& key : missing) {
-        Surface tile = cut(pixels, area, key.cell.box() & whole);
-        const std::size_t bytes = bytesOf(tile);
-        paintTile(canvas, tiles_.add(key, std::move(tile), bytes), at);
+void Tiles::rasterise(std::vector<Job> jobs) {
+    std::vector<Look> looks;
+    for (const Job& job : jobs) {
+        if (job.turn == 0) looks.push_back(job.patch.look());
+    }
+    shapes_.record(looks);
+    for (Job& job : jobs) job.recording = &shapes_.picture(job.patch.look());
+
+    // Jobs for one figure may have to wait for each other, so the figures take turns.
+    std::ranges::stable_sort(jobs, {}, &Job::turn);
+    auto made = shapes_.workers().map(jobs, [this](const Job& job) { return job.run(memory_); });
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        std::size_t bytes = 0;
+        for (const Tile& tile : made[i]) bytes += tile.bytes();
+        patches_.add(jobs[i].patch, std::move(made[i]), bytes);
     }
 }
 

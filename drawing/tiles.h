@@ -2,49 +2,63 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "drawing/grid.h"
 #include "drawing/lru_cache.h"
 #include "drawing/shapes.h"
-#include "drawing/surface.h"
+#include "drawing/tile.h"
 
 namespace drawing {
+
+/// A shape in its place on a canvas whose coordinates are pixels.
+struct Figure {
+    Look look;
+    display::Matrix toPixels;
+};
 
 /// Paints shapes from a cache of their pixels, and rasterises only what it lacks.
 class Tiles {
 public:
     /// `budget` is in bytes.
-    Tiles(Shapes& shapes, std::size_t budget) : shapes_(shapes), tiles_(budget) {}
+    Tiles(Shapes& shapes, std::size_t budget) : shapes_(shapes), patches_(budget) {}
 
-    /// The canvas's own coordinates must be pixels. Returns whether anything was rasterised.
-    bool paint(cairo_t* canvas, const Look& look, const display::Matrix& toPixels);
+    /// Rasterises, side by side, all that is lacking to paint the figures within `visible`.
+    /// Returns how many of them lacked anything.
+    int prepare(std::span<const Figure> figures, const Box& visible);
+    /// Returns whether anything had still to be rasterised.
+    bool paint(cairo_t* canvas, const Figure& figure);
 
-    [[nodiscard]] std::size_t bytes() const { return tiles_.bytes(); }
+    /// Forgets the oldest pixels that are over the budget.
+    void trim() { patches_.trim(); }
+    [[nodiscard]] std::size_t bytes() const { return patches_.bytes(); }
 
 private:
-    struct Key {
-        Cell cell;
+    /// A square of cells that are rasterised and kept together. Cairo's rounding depends on the
+    /// area that it is asked for, so this area must not depend on what is on the screen or in the
+    /// cache.
+    struct Patch {
+        Cell corner;  ///< The top left one.
         std::optional<std::string> text;
 
-        bool operator==(const Key&) const = default;
+        [[nodiscard]] Look look() const { return {corner.shape, text}; }
+        bool operator==(const Patch&) const = default;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            return CellHash{}(key.cell) ^ std::hash<std::optional<std::string>>{}(key.text);
+    struct PatchHash {
+        std::size_t operator()(const Patch& patch) const {
+            return CellHash{}(patch.corner) ^ std::hash<std::optional<std::string>>{}(patch.text);
         }
     };
+    struct Job;
 
-    /// Returns the cells of the band that it could not paint.
-    std::vector<Key> paintKept(cairo_t* canvas, const Look& look, const Alignment& at,
-                               const Box& band);
-    /// `whole` is the box around all of the shape.
-    void paintMissing(cairo_t* canvas, const Look& look, const Alignment& at,
-                      const std::vector<Key>& missing, const Box& whole);
+    std::vector<Patch> patchesOf(const Figure& figure, const Box& visible);
+    void rasterise(std::vector<Job> jobs);
 
     Shapes& shapes_;
-    LruCache<Key, Surface, KeyHash> tiles_;  // An empty cell has no surface.
+    TileMemory memory_;
+    LruCache<Patch, std::vector<Tile>, PatchHash> patches_;
 };
 
 }  // namespace drawing
