@@ -123,6 +123,45 @@ TEST_F(Rendering, ATextFieldShowsItsClipsWordsInPlaceOfItsOwn) {
     EXPECT_EQ(inkWidth(), 0);
 }
 
+TEST_F(Rendering, CentredTextStaysCentredBesideAStretchedShapeAndInASqueezedClip) {
+    const std::string text =
+        "<text x='300' y='50' font-size='40' text-anchor='middle' fill='white'>HHHH</text>";
+    const std::pair<std::string, int> cases[] = {
+        {"<rect y='50' width='9' height='9' transform='scale(8 2)'/>" + text, 300},
+        {"<g data-name='sign' transform='matrix(.5 0 0 1 0 0)'>" + text + "</g>", 150},
+    };
+    for (const auto& [content, centre] : cases) {
+        show(content);
+        const auto* row = rowOf<std::uint32_t>(draw().surface(), 30);
+        std::vector<int> inked;
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] & white) != black) inked.push_back(x);
+        }
+        ASSERT_FALSE(inked.empty()) << content;
+        EXPECT_NEAR((inked.front() + inked.back()) / 2.0, centre, 2) << content;
+    }
+}
+
+TEST_F(Rendering, ThePictureIsTheSameWhateverWasDrawnBefore) {
+    std::string rings;
+    for (int ring = 0; ring < 300; ++ring) {
+        rings += "<circle cx='" + std::to_string(ring * 7 - 400) + "' cy='333' r='301' " +
+                 "fill='url(#shade)' stroke='red' stroke-width='1.3'/>";
+    }
+    Clip& clip = show("<g data-name='rings' transform='rotate(3)'>" + rings + "</g>",
+                      R"(<radialGradient id='shade'><stop stop-color='lime' stop-opacity='.1'/>
+                         <stop offset='1' stop-color='blue' stop-opacity='.3'/></radialGradient>)")
+                     .child("rings");
+    for (const double x : {900, 470, 130, 0}) {
+        clip.setPosition({x, x / 2});
+        draw();
+    }
+    const auto bytes = [](const Picture& picture) {
+        return std::vector(picture.pixels(), picture.pixels() + bytesOf(picture.surface()));
+    };
+    EXPECT_TRUE(bytes(draw()) == bytes(Renderer(library).draw(stage, width, height)));
+}
+
 TEST_F(Rendering, AGlowFadesOutsideTheOutlineScalesWithTheWindowAndIsKept) {
     Clip& icon = show(R"(<g data-name='icon'>
         <rect x='100' y='100' width='60' height='60' fill='blue'/>
@@ -177,15 +216,17 @@ TEST_F(Rendering, ATweenRasterisesOnceAndEndsSharp) {
 TEST_F(Rendering, TheLastEightViewsAreKeptInBoundedMemoryAndNothingOffScreen) {
     std::string views = "<rect x='1300' width='900' height='700' data-name='aside'/>";
     for (int view = 1; view <= 30; ++view) {
-        views += "<circle r='5000' fill='red' data-frames='" + std::to_string(view) + "'/>";
+        views += "<circle r='5000' fill='url(#shade)' data-frames='" + std::to_string(view) + "'/>";
     }
-    Clip& root = show(views);
+    Clip& root = show(views, R"(<linearGradient id='shade' x1='.5' x2='.627'>
+        <stop stop-color='blue'/><stop offset='1' stop-color='red'/></linearGradient>)");
     for (int view = 1; view <= 30; ++view) {
         root.gotoAndStop(view);
         draw();
         EXPECT_EQ(renderer.misses(), 1);
     }
-    EXPECT_LT(renderer.cachedBytes(), 70'000'000);
+    EXPECT_THAT(renderer.cachedBytes(),
+                testing::AllOf(testing::Gt(30'000'000), testing::Lt(60'000'000)));
     root.gotoAndStop(22);
     EXPECT_EQ(colourAt(1279, 719), red);
     EXPECT_EQ(renderer.misses(), 0);
