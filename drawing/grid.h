@@ -32,7 +32,7 @@ private:
 };
 
 /// One square of a shape's pixels. Shapes are kept square by square, so that the parts which are
-/// empty or of one colour cost next to nothing.
+/// empty cost nothing.
 struct Cell {
     static constexpr int sideBits = 6;
     static constexpr int side = 1 << sideBits;

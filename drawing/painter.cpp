@@ -15,7 +15,7 @@ using display::Clip;
 using display::Matrix;
 
 // Eight views of a backdrop and as much again over it, and what every view shares.
-constexpr std::size_t screensOfTiles = 16;
+constexpr std::size_t screensOfTiles = 8;
 
 std::size_t screenBytes(int width, int height) {
     return std::size_t{4} * std::max(width * height, display::stageWidth * display::stageHeight);

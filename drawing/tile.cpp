@@ -1,50 +1,67 @@
 #include "drawing/tile.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+
+#include "drawing/grid.h"
 
 namespace drawing {
+namespace {
 
-Tile::Tile(const Surface& pixels, const Box& area, const Box& box, TileMemory& memory) : box_(box) {
-    const auto sourceRow = [&](int y) {
-        return rowOf<std::uint32_t>(pixels, box.top - area.top + y) + (box.left - area.left);
+constexpr int mostPixels = Cell::side * Cell::side;
+
+// Runs are written in strokes of so many pixels, each run over the excess of the one before.
+// That is far quicker than to stop at the right pixel.
+constexpr int stroke = 16;
+
+}  // namespace
+
+Tile::Tile(const Surface& pixels, const Box& area, const Box& box) : box_(box) {
+    const auto rowAt = [&](int y) {
+        return rowOf<std::uint32_t>(pixels, y - area.top) + (box.left - area.left);
     };
-    std::uint32_t inAny = 0;
-    std::uint32_t inAll = ~inAny;
-    for (int y = 0; y < box.height(); ++y) {
-        std::for_each_n(sourceRow(y), box.width(), [&](std::uint32_t pixel) {
-            inAny |= pixel;
-            inAll &= pixel;
-        });
+    std::array<std::uint32_t, mostPixels> colours;
+    std::array<std::uint16_t, mostPixels> ends;
+    std::size_t run = 0;
+    std::uint16_t count = 0;
+    std::uint32_t previous = *rowAt(box.top);
+    for (int y = box.top; y < box.bottom; ++y) {
+        // Without a branch, which could not be predicted.
+        for (const std::uint32_t pixel : std::span(rowAt(y), box.width())) {
+            run += pixel != previous ? 1 : 0;
+            colours[run] = previous = pixel;
+            ends[run] = ++count;
+        }
     }
-    if (inAny == inAll) {
-        colour_ = inAll;
-        return;
-    }
-
-    slot_ = memory.take();
-    std::uint32_t* out = slot_->data();
-    for (int y = 0; y < box.height(); ++y) out = std::copy_n(sourceRow(y), box.width(), out);
-    // Without an alpha channel, cairo paints it without blending.
-    const cairo_format_t format = inAll >> 24 == 0xFF ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
-    image_ = makeSurface(format, box, slot_->data());
-}
-
-std::size_t Tile::bytes() const {
-    constexpr std::size_t header = 768;  // Roughly what cairo and pixman keep beside the pixels.
-    return sizeof(Tile) + (image_ ? header + sizeof(TileMemory::Pixels) : 0);
+    colours_.assign(colours.begin(), colours.begin() + run + 1);
+    ends_.assign(ends.begin(), ends.begin() + run + 1);
+    opaque_ = std::ranges::all_of(colours_, [](auto colour) { return colour >> 24 == 0xFF; });
 }
 
 void Tile::paint(cairo_t* canvas, int x, int y) const {
-    if (image_) {
-        cairo_set_source_surface(canvas, image_.get(), x, y);
-        cairo_paint(canvas);
-    } else if (const double alpha = colour_ >> 24; alpha > 0) {
-        // Pixels are premultiplied, and cairo's colours are not.
-        const auto channel = [&](int shift) { return (colour_ >> shift & 0xFF) / alpha; };
-        cairo_set_source_rgba(canvas, channel(16), channel(8), channel(0), alpha / 255);
-        cairo_rectangle(canvas, box_.left + x, box_.top + y, box_.width(), box_.height());
-        cairo_fill(canvas);
+    std::array<std::uint32_t, mostPixels + stroke> pixels;
+    std::size_t next = 0;
+    for (std::size_t run = 0; run < colours_.size(); ++run) {
+        const std::uint32_t colour = colours_[run];
+        const std::size_t end = ends_[run];
+        do {
+            std::fill_n(&pixels[next], stroke, colour);
+            next += stroke;
+        } while (next < end);
+        next = end;
     }
+
+    // Without an alpha channel, cairo paints it without blending.
+    const Surface image =
+        makeSurface(opaque_ ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, box_, pixels.data());
+    cairo_set_source_surface(canvas, image.get(), x, y);
+    cairo_paint(canvas);
+    cairo_surface_finish(image.get());  // The canvas still refers to it, and the pixels end here.
+}
+
+std::size_t Tile::bytes() const {
+    return sizeof(Tile) + colours_.size() * (sizeof(std::uint32_t) + sizeof(std::uint16_t));
 }
 
 }  // namespace drawing

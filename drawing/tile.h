@@ -2,28 +2,32 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "drawing/surface.h"
-#include "drawing/tile_memory.h"
 
 namespace drawing {
 
-/// The pixels of a cell, or of a part of one, kept in the form that is smallest and quickest to
-/// paint.
+/// The pixels of a cell, or of a part of one, as runs of one colour. Flat art takes about a fifth
+/// of the memory so, and paints as quickly.
 class Tile {
 public:
-    /// Copies `box` out of ARGB32 pixels that cover `area`.
-    Tile(const Surface& pixels, const Box& area, const Box& box, TileMemory& memory);
+    /// Takes `box` out of ARGB32 pixels that cover `area`.
+    Tile(const Surface& pixels, const Box& area, const Box& box);
 
     /// Paints it, moved by so many pixels.
     void paint(cairo_t* canvas, int x, int y) const;
+
+    [[nodiscard]] const Box& box() const { return box_; }
+    [[nodiscard]] bool clear() const { return colours_.size() == 1 && colours_.front() == 0; }
     [[nodiscard]] std::size_t bytes() const;
 
 private:
     Box box_;
-    TileMemory::Slot slot_;
-    Surface image_;             // None if all pixels are alike.
-    std::uint32_t colour_ = 0;  // Theirs, if they are.
+    // For each run. They go on from one row to the next.
+    std::vector<std::uint32_t> colours_;
+    std::vector<std::uint16_t> ends_;
+    bool opaque_;
 };
 
 }  // namespace drawing

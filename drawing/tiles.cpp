@@ -27,7 +27,7 @@ struct Tiles::Job {
     int turn = 0;  ///< Among the jobs for one figure.
     const Recording* recording = nullptr;
 
-    [[nodiscard]] std::vector<Tile> run(TileMemory& memory) const {
+    [[nodiscard]] std::vector<Tile> run() const {
         const Cell& corner = patch.corner;
         const Box cell = corner.box();
         const Box square = Box{0, 0, patchSide, patchSide}.moved(cell.left, cell.top);
@@ -38,7 +38,8 @@ struct Tiles::Job {
         for (int y = 0; y < patchSide; y += Cell::side) {
             for (int x = 0; x < patchSide; x += Cell::side) {
                 const Box box = cell.moved(x, y) & area;
-                if (!box.empty()) tiles.emplace_back(pixels, area, box, memory);
+                if (box.empty()) continue;
+                if (Tile tile(pixels, area, box); !tile.clear()) tiles.push_back(std::move(tile));
             }
         }
         return tiles;
@@ -71,7 +72,9 @@ bool Tiles::paint(cairo_t* canvas, const Figure& figure) {
     bool rasterised = false;
     for (const Patch& patch : patchesOf(figure, visible)) {
         if (!patches_.find(patch)) rasterised = prepare({&figure, 1}, visible) > 0;
-        for (const Tile& tile : *patches_.find(patch)) tile.paint(canvas, at.x, at.y);
+        for (const Tile& tile : *patches_.find(patch)) {
+            if (!(tile.box().moved(at.x, at.y) & visible).empty()) tile.paint(canvas, at.x, at.y);
+        }
     }
     return rasterised;
 }
@@ -101,7 +104,7 @@ void Tiles::rasterise(std::vector<Job> jobs) {
 
     // Jobs for one figure may have to wait for each other, so the figures take turns.
     std::ranges::stable_sort(jobs, {}, &Job::turn);
-    auto made = shapes_.workers().map(jobs, [this](const Job& job) { return job.run(memory_); });
+    auto made = shapes_.workers().map(jobs, [](const Job& job) { return job.run(); });
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         std::size_t bytes = 0;
         for (const Tile& tile : made[i]) bytes += tile.bytes();

@@ -57,7 +57,6 @@ private:
     void rasterise(std::vector<Job> jobs);
 
     Shapes& shapes_;
-    TileMemory memory_;
     LruCache<Patch, std::vector<Tile>, PatchHash> patches_;
 };
 
