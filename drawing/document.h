@@ -25,7 +25,8 @@ struct DocumentOptions {
 
 /// An SVG document that stands alone: the pieces, and only the definitions that they reach, under
 /// ids of its own. What has an opacity is cropped to its measured bounds, since fading it would
-/// otherwise take a layer as large as the screen.
+/// otherwise take a layer as large as the screen. Once a Survey has been through the pieces this
+/// only reads their files, so any thread may call it.
 std::string writeDocument(std::span<const Piece> pieces, const DocumentOptions& options,
                           const Measure& measure);
 

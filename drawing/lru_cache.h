@@ -8,8 +8,7 @@
 
 namespace drawing {
 
-/// Keeps values, and when trimmed to its budget of bytes forgets those that have gone unused
-/// longest.
+/// Keeps values. Trimming it to its budget of bytes forgets those that have gone unused longest.
 template <typename Key, typename Value, typename Hash = std::hash<Key>>
 class LruCache {
 public:

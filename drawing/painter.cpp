@@ -14,7 +14,7 @@ namespace {
 using display::Clip;
 using display::Matrix;
 
-// Eight views of a backdrop and as much again over it, and what every view shares.
+// In screens of plain pixels. As tiles, that is room for some twenty views.
 constexpr std::size_t screensOfTiles = 8;
 
 std::size_t screenBytes(int width, int height) {

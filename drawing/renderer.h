@@ -11,7 +11,7 @@ namespace drawing {
 
 class Painter;
 
-/// Draws a stage in software. It keeps the pixels of about the last eight views.
+/// Draws a stage in software. It keeps the pixels of about the last twenty views.
 class Renderer {
 public:
     explicit Renderer(Library& library);

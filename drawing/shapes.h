@@ -38,7 +38,7 @@ public:
 
     /// Records side by side those that picture() would otherwise record one by one.
     void record(const std::vector<Look>& looks);
-    /// The result lasts until trim() is called, as the two functions for taps also do.
+    /// A recording lasts until the next trim(), which the two functions for taps also call.
     const Recording& picture(const Look& look);
     display::Rect pictureBounds(const Look& look);
     /// Whether pictureBounds() is known without a recording.

@@ -9,7 +9,7 @@
 namespace drawing {
 
 /// The pixels of a cell, or of a part of one, as runs of one colour. Flat art takes about a fifth
-/// of the memory so, and paints as quickly.
+/// of the memory that way, and paints nearly as quickly.
 class Tile {
 public:
     /// Takes `box` out of ARGB32 pixels that cover `area`.

@@ -57,8 +57,8 @@ int Tiles::prepare(std::span<const Figure> figures, const Box& visible) {
     std::unordered_set<Patch, PatchHash> planned;
     for (const Figure& figure : figures) {
         for (int turn = 0; const Patch& patch : patchesOf(figure, visible)) {
-            if (!patches_.find(patch) && planned.insert(patch).second)
-                jobs.push_back({patch, turn++});
+            if (patches_.find(patch) || !planned.insert(patch).second) continue;
+            jobs.push_back({patch, turn++});
         }
     }
     const auto lacking = std::ranges::count(jobs, 0, &Job::turn);

@@ -37,8 +37,7 @@ public:
 
 private:
     /// A square of cells that are rasterised and kept together. Cairo's rounding depends on the
-    /// area that it is asked for, so this area must not depend on what is on the screen or in the
-    /// cache.
+    /// area that it is asked for, so that must not depend on what is on screen or in the cache.
     struct Patch {
         Cell corner;  ///< The top left one.
         std::optional<std::string> text;

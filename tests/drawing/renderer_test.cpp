@@ -226,7 +226,7 @@ TEST_F(Rendering, TheLastEightViewsAreKeptInBoundedMemoryAndNothingOffScreen) {
         EXPECT_EQ(renderer.misses(), 1);
     }
     EXPECT_THAT(renderer.cachedBytes(),
-                testing::AllOf(testing::Gt(30'000'000), testing::Lt(60'000'000)));
+                testing::AllOf(testing::Gt(25'000'000), testing::Lt(30'000'000)));
     root.gotoAndStop(22);
     EXPECT_EQ(colourAt(1279, 719), red);
     EXPECT_EQ(renderer.misses(), 0);
