@@ -42,9 +42,10 @@ Poses teaTable() {
     return {{"s1", 2, stripedCupLaid}, {"s2", 2, dottedCupLaid}, checkedSaucer(), chair()};
 }
 
-/// The three cups look like all the others until the photograph has picked them out.
+/// The rack's doors are shut until the photograph has picked out its three cups.
 Poses cupRack() {
     return {{photographSeen, showFrames(numbered("hank_mc.object", 3), {2, 2, 2})},
+            {"hank_mc.doors", 2, photographSeen},
             hideTaken({stripedCup, dottedCup, checkedCup}, "hank_mc")};
 }
 
