@@ -83,6 +83,7 @@ std::vector<View> diningRoomViews() {
                   Poses{{"etv", 2, channelSeen},
                         {exitOpen, {showFrame("escapedoor", 3), hide("hit22")}}}},
 
+        // Unlike completion(), this leaves the back button as it is.
         {.label = "dooropen_bg", .kind = View::Kind::FollowOn, .then = escape()},
     };
 }

@@ -15,7 +15,7 @@ Poses sink(const Path& clip) {
 Poses stove(const Path& clip) {
     return {{clip, 2, kettleOnStove},
             {clip, 3, stoveLit},
-            {kettleBoiled, {showFrame(clip, 5), hideTaken({boilingKettle, emptyMug}, clip)}}};
+            standsOpen(clip, kettleBoiled, {boilingKettle, emptyMug}, 5)};
 }
 
 Pose fruitMachinePicture(const Path& clip) {

@@ -33,8 +33,8 @@ Part sideboard() {
     return {"vcxvcxvxcvcopy_492",
             {{1, offer(heartTile)},
              {2,
-              {hide("/ddh"), onPress("nsss", {set(safeUncovered), showFrame(itself, 3)}),
-               offer(heartTile), when(safeSeenEmpty, showFrame("nsss", 2))}},
+              {hide("/ddh"), leadsTo("nsss", 3, safeUncovered), offer(heartTile),
+               when(safeSeenEmpty, showFrame("nsss", 2))}},
              {3, {safeLock(), when(safeUnlocked, showFrame("opnum", 2))}}}};
 }
 

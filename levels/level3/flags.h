@@ -74,6 +74,7 @@ inline constexpr Flag chinaCupboardOpen = opened(1), bowlCupboardOpen = opened(2
 inline constexpr Flag starSideShutAgain{"clo3"}, dresserRightShutAgain{"clo5"};
 inline constexpr Flag clockSet = opened(28), pairsFound = opened(30), coinDropped = opened(35),
                       tilesSolved = opened(36);
+inline constexpr Flag seedRibbonGone{"thf8"};
 inline constexpr Flag yellowEggOpen = opened(37), redEggOpen = opened(38), blueEggOpen = opened(40),
                       greenEggOpen = opened(41);
 /// The dial's turns are 1 to 4.
@@ -93,5 +94,13 @@ constexpr int panelOf(Item card) {
 constexpr Flag read(Item card) {
     return Flag{"psv", panelOf(card)};
 }
+
+// ----- What has left the strip without being used on anything
+
+/// Each clue that goes when its lock opens has a number. See locks.h for the others.
+constexpr Flag spent(int number) {
+    return Flag{"freevar", number};
+}
+inline constexpr Flag timeCardSpent = spent(8);
 
 }  // namespace levels::level3

@@ -32,12 +32,12 @@ Box castleBox(const Path& sideboard, const Path& open, Path shut) {
 
 Box mugBox(const Path& sideboard, const Path& open) {
     const Path clip = sideboard + ".col.cuo";
-    return {clip, mugLock, "c", mugLock.showCodeLate(clip + '.' + open)};
+    return {clip, mugLock, "c", mugLock.showShiftedCode(clip + '.' + open)};
 }
 
 Box ladybirdBox(const Path& sideboard, const Path& open) {
     const Path clip = sideboard + ".col.ro";
-    return {clip, ladybirdLock, "r", ladybirdLock.showCodeLate(clip + '.' + open)};
+    return {clip, ladybirdLock, "r", ladybirdLock.showShiftedCode(clip + '.' + open)};
 }
 
 /// A copy with one frame to go to, whose script sees to its item.
@@ -177,7 +177,7 @@ std::vector<View> closeUps() {
          .parent = "bg2",
          .controls = when(!taken(seeds), link("zoohit11", "ainzoom18")),
          .poses = {{"bg1thome", 2, clockSet}},
-         .then = once(spent(8), clockSet, consume(timeCard))},
+         .then = when(clockSet, discard(timeCard, timeCardSpent))},
         {.label = "ainzoom18", .parent = "zoom18", .controls = cuckooClock()},
 
         doorway(),

@@ -42,10 +42,10 @@ std::vector<RoomCopy> roomCopies() {
         boxCopy({"bgfloc", flowerLock, "flo.f"}),
         boxCopy({"bgeggc", eggLock, "eg.ee"}),
         boxCopy({"bgstarcub", starLock, "s"}),
-        boxCopy({"bgzwecub", alphabetLock, "a", alphabetLock.showCodeLate("bgzwecub.bgsu")}),
+        boxCopy({"bgzwecub", alphabetLock, "a", alphabetLock.showShiftedCode("bgzwecub.bgsu")}),
         boxCopy({"bgnumc2", sweetLock, "nn"}),
         boxCopy({"bgfindpoint", tuneLock, "p"}),
-        boxCopy({"bgcmk", inkLock, "a", inkLock.showCodeLate("bgcmk.bpr")}),
+        boxCopy({"bgcmk", inkLock, "a", inkLock.showShiftedCode("bgcmk.bpr")}),
         {"bgwater", tapPoses("bgwater")},
         {"bgrabbit", rabbitPoses("bgrabbit") + Poses{{taken(ladle), hide("bgrabbit.bgthing46")}}},
         {"bgbgfirh", {{"bgbgfirh", 3, fridgeOpen}}},
@@ -102,8 +102,9 @@ std::vector<View> closeUps() {
          .poses =
              cupboard("cub10", "cub10", dresserLeftOpen, ringedEgg) +
              cupboard("cub11", "cub11", dresserRightOpen, paintedEgg(3)) +
-             approach({"bg1zwecub", alphabetLock, "a", alphabetLock.showCodeLate("bg1zwecub.su")},
-                      "zoohit8", "ainzoom141", {{"ophit8"}}) +
+             approach(
+                 {"bg1zwecub", alphabetLock, "a", alphabetLock.showShiftedCode("bg1zwecub.su")},
+                 "zoohit8", "ainzoom141", {{"ophit8"}}) +
              approach({"bg1findpoint", tuneLock, "p"}, "zoohit7", "ainzoom14", {{"ophit21", 2}}) +
              Poses{{"bg1findpoint", 2, tuneLock.open}, {"cub11", 1, dresserRightShutAgain}}},
         {.label = "ainzoom14",
@@ -123,8 +124,8 @@ std::vector<View> closeUps() {
         {.label = "zoom13",
          .parent = "bg1",
          .poses = cupboard("cub9", "cub9", inkSideOpen, paintedEgg(11)) +
-                  approach({"bg1cmk", inkLock, "a", inkLock.showCodeLate("bg1cmk.pr")}, "zoohit6",
-                           "ainzoom13", {{"ophit7"}})},
+                  approach({"bg1cmk", inkLock, "a", inkLock.showShiftedCode("bg1cmk.pr")},
+                           "zoohit6", "ainzoom13", {{"ophit7"}})},
         lockView("ainzoom13", "zoom13", {"cmk", inkLock, "t"}),
 
         // ----- The range, with the recipe above it

@@ -12,7 +12,7 @@ Plan plan() {
         .variant = variants::level3(),
         .items = items(65),
         // clang-format off
-        .flags = {{"use", 50}, {"open", 50}, {"od", 27}, {"psv", 20}, {"cluvar", 5},
+        .flags = {{"th", 70}, {"use", 50}, {"open", 50}, {"od", 27}, {"psv", 20}, {"cluvar", 5},
                   {"panelvar", 20}, {"freevar", 20}, {"clo", 10}, {"thf", 10}, {"hpvar", 4},
                   {"radvar"}, {"radvar1"}, {"padvar"}, {"mixvar"}, {"gamestart"}},
         // clang-format on
@@ -25,7 +25,7 @@ Plan plan() {
         .parts = parts(),
         .onStart = {shuffleMemoryCards(), set(Flag{"gamestart"})},
         // The ribbon that the seeds hung from goes with them.
-        .onPickUp = once(Flag{"thf8"}, taken(seeds), hide("bg1thome.bir.bgthing61")),
+        .onPickUp = once(seedRibbonGone, taken(seeds), hide("bg1thome.bir.bgthing61")),
         .savesBeforeScoring = true,
     };
 }

@@ -37,12 +37,12 @@ Script Lock::showCode(const Path& prefix) const {
     return poseWheels(prefix, code, 0);
 }
 
-Script Lock::showCodeLate(const Path& prefix) const {
+Script Lock::showShiftedCode(const Path& prefix) const {
     return poseWheels(prefix, code, 1);
 }
 
 Script Lock::spendClue() const {
-    return clueSpent.isNone() ? Script() : once(clueSpent, open, consume(clue));
+    return clueSpent.isNone() ? Script() : when(open, discard(clue, clueSpent));
 }
 
 Poses Box::poses() const {
@@ -65,7 +65,7 @@ Poses approach(const Box& box, const Path& hotspot, std::string lockView,
     return poses;
 }
 
-View lockView(std::string label, std::string parent, const Box& box) {
+View lockView(std::string label, const std::string& parent, const Box& box) {
     return {.label = std::move(label),
             .parent = parent,
             .controls = box.lock.arm(box.clip + '.' + box.wheels, goTo(parent)),

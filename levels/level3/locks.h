@@ -23,14 +23,10 @@ struct Lock {
     [[nodiscard]] Script arm(const Path& prefix, Script onSolved) const;
     /// Sets such wheels to the code, in a picture of the lock.
     [[nodiscard]] Script showCode(const Path& prefix) const;
-    /// The same for wheels whose first frame is doubled.
-    [[nodiscard]] Script showCodeLate(const Path& prefix) const;
+    /// The same for wheels whose first frame is doubled, so that each symbol is one frame later.
+    [[nodiscard]] Script showShiftedCode(const Path& prefix) const;
     [[nodiscard]] Script spendClue() const;
 };
-
-constexpr Flag spent(int number) {
-    return Flag{"freevar", number};
-}
 
 // clang-format off
 
@@ -108,6 +104,6 @@ Poses approach(const Box& box, const Path& hotspot, std::string lockView,
                const std::vector<Reopener>& reopeners);
 
 /// The lock's own view. Solving it leads back to `parent`.
-View lockView(std::string label, std::string parent, const Box& box);
+View lockView(std::string label, const std::string& parent, const Box& box);
 
 }  // namespace levels::level3

@@ -139,9 +139,9 @@ Part kitchenTap() {
 /// Shut, open, loaded, baking, and open again.
 Part ovenCopy() {
     return {"aedazsf_2084",
-            {{2, onPress("hb2", {showFrame(itself, 1), set(ovenShutAgain)})},
-             {3, onPress("hb3", {showFrame(itself, 4), set(baking)})},
-             {4, onPress("hb4", {showFrame(itself, 5), set(baked)})},
+            {{2, leadsTo("hb2", 1, ovenShutAgain)},
+             {3, leadsTo("hb3", 4, baking)},
+             {4, leadsTo("hb4", 5, baked)},
              {5, offer(bakedRabbit)}}};
 }
 
@@ -270,11 +270,7 @@ Parts examinables() {
 }  // namespace
 
 std::vector<Part> parts() {
-    Parts all;
-    for (const Parts& group : {cupboards(), liddedBoxes(), displays(), devices(), examinables()}) {
-        all.insert(all.end(), group.begin(), group.end());
-    }
-    return all;
+    return cupboards() + liddedBoxes() + displays() + devices() + examinables();
 }
 
 }  // namespace levels::level3

@@ -4,11 +4,15 @@
 #include "levels/level3/flags.h"
 
 namespace levels::level3 {
+namespace {
 
+/// Whether the view on screen has the clip.
 Condition present(Path clip) {
     return
         [clip = std::move(clip)](const Cue& cue) { return cue.level.clip().find(clip) != nullptr; };
 }
+
+}  // namespace
 
 RoomCopy looseItem(const Path& clip, Item item) {
     return {clip, {{taken(item), hide(clip)}}};
@@ -85,7 +89,8 @@ Poses glowingEggPoses(const Path& nests) {
 Poses glowBoxPoses(const Path& box, const Path& nests, const Path& prefix) {
     const Script light = showFrames(numbered(box + '.' + prefix, 4), {2, 2, 2, 2});
     Poses poses{{glowBoxOpen, {showFrame(box, 2), light}}};
-    for (const Pose& egg : glowingEggPoses(box + '.' + nests)) {
+    const Poses eggs = glowingEggPoses(box + '.' + nests);
+    for (const Pose& egg : eggs) {
         poses.emplace_back(!glowBoxOpen && egg.when, egg.then);
     }
     return poses;

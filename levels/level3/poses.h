@@ -8,9 +8,6 @@
 // How the things that several views show are posed, each under the name that the view gives it.
 namespace levels::level3 {
 
-/// Whether the view on screen has the clip, for the few that it may lack.
-Condition present(Path clip);
-
 /// Something that changes, as its room shows it.
 struct RoomCopy {
     Path clip;

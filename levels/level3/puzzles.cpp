@@ -1,6 +1,7 @@
 #include "levels/level3/puzzles.h"
 
 #include <memory>
+#include <optional>
 
 #include "levels/common/level.h"
 #include "levels/common/tile_swap.h"

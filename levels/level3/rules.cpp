@@ -12,9 +12,9 @@ Script restart(const Path& clip, int frame) {
 }
 
 void countEgg(const Cue& cue) {
-    constexpr display::Glow glowVar{.blurX = 5, .blurY = 5, .strength = 5, .quality = 5};
+    constexpr display::Glow fullBasketGlow{.blurX = 5, .blurY = 5, .strength = 5, .quality = 5};
     if (++cue.level.counter("eggcount") < eggsToFind) return;
-    if (Clip* tray = cue.at("panel12_mc.sstoy")) tray->setGlow(glowVar);
+    if (Clip* tray = cue.at("panel12_mc.sstoy")) tray->setGlow(fullBasketGlow);
     interstitial()(cue);
 }
 
