@@ -31,7 +31,7 @@ TileSwap::operator Script() const {
                 } else {
                     *firstPick = tile;
                 }
-                if (first || testsFirstPick) test(pressed);
+                if (testsFirstPick || (first && *first != tile)) test(pressed);
             })(cue);
         }
     };

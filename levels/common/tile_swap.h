@@ -13,8 +13,8 @@ struct TileSwap {
     std::vector<int> start;
     std::vector<int> target;
     Condition gate;
-    /// Whether the first press of a pair can solve it too, which matters only if the tiles were in
-    /// place before the gate opened.
+    /// Whether a press that moves nothing (the first of a pair, or the same tile again) can solve
+    /// it too, which matters only if the tiles were in place before the gate opened.
     bool testsFirstPick = false;
     Script onSolved;
 

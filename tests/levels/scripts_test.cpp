@@ -121,6 +121,8 @@ TEST_F(Scripts, TilesSwapInPairsAndAFirstPickSolvesOnlyWhereItIsTested) {
         tap("lock.s2");
         EXPECT_EQ(isSet(opened), testsFirstPick);
         tap("lock.s2");
+        EXPECT_EQ(isSet(opened), testsFirstPick);
+        for (const char* path : {"lock.s1", "lock.s2", "lock.s1", "lock.s2"}) tap(path);
         EXPECT_TRUE(isSet(opened));
     }
 }
