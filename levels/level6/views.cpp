@@ -65,8 +65,6 @@ Poses wholeRoom() {
            dresser();
 }
 
-// ----- The kinds of close-up
-
 }  // namespace
 
 std::vector<View> views() {
