@@ -127,7 +127,9 @@ TEST_F(Rendering, CentredTextStaysCentredBesideAStretchedShapeAndInASqueezedClip
     const std::string text =
         "<text x='300' y='50' font-size='40' text-anchor='middle' fill='white'>HHHH</text>";
     const std::pair<std::string, int> cases[] = {
-        {"<rect y='50' width='9' height='9' transform='scale(8 2)'/>" + text, 300},
+        {"<rect y='50' width='9' height='9' transform='scale(8 2)'/>" + text +
+             "<g data-name='clip'/>",
+         300},
         {"<g data-name='sign' transform='matrix(.5 0 0 1 0 0)'>" + text + "</g>", 150},
     };
     for (const auto& [content, centre] : cases) {
