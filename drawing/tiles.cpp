@@ -11,13 +11,12 @@ namespace {
 
 // Small patches share out evenly and reach little beyond the screen, but a path is worked out again
 // in each one that it crosses.
-constexpr int patchCells = 4;  // Along each side.
-constexpr int patchSide = patchCells * Cell::side;
+constexpr int patchWidth = 8 * Cell::side;
+constexpr int patchHeight = 4 * Cell::side;
 
-/// The first column or row of the patch that holds a pixel.
-int cornerOf(int pixel) {
-    const int index = Cell::indexOf(pixel);
-    return index - (index % patchCells + patchCells) % patchCells;
+/// Where the patch starts that holds a pixel, along a side of that length.
+int startOf(int pixel, int side) {
+    return pixel - (pixel % side + side) % side;
 }
 
 }  // namespace
@@ -30,13 +29,13 @@ struct Tiles::Job {
     [[nodiscard]] std::vector<Tile> run() const {
         const Cell& corner = patch.corner;
         const Box cell = corner.box();
-        const Box square = Box{0, 0, patchSide, patchSide}.moved(cell.left, cell.top);
-        const Box area = square & Box::around(mapped(recording->bounds(), corner.transform));
+        const Box whole = Box{0, 0, patchWidth, patchHeight}.moved(cell.left, cell.top);
+        const Box area = whole & Box::around(mapped(recording->bounds(), corner.transform));
         const Surface pixels = recording->rasterise(corner.transform, area);
 
         std::vector<Tile> tiles;
-        for (int y = 0; y < patchSide; y += Cell::side) {
-            for (int x = 0; x < patchSide; x += Cell::side) {
+        for (int y = 0; y < patchHeight; y += Cell::side) {
+            for (int x = 0; x < patchWidth; x += Cell::side) {
                 const Box box = cell.moved(x, y) & area;
                 if (box.empty()) continue;
                 if (Tile tile(pixels, area, box); !tile.clear()) tiles.push_back(std::move(tile));
@@ -85,10 +84,10 @@ std::vector<Tiles::Patch> Tiles::patchesOf(const Figure& figure, const Box& visi
     const Box shown = Box::around(mapped(shapes_.pictureBounds(figure.look), at.rest)) &
                       visible.moved(-at.x, -at.y);
     std::vector<Patch> patches;
-    for (int row = cornerOf(shown.top); row * Cell::side < shown.bottom; row += patchCells) {
-        for (int column = cornerOf(shown.left); column * Cell::side < shown.right;
-             column += patchCells) {
-            patches.push_back({{figure.look.shape, at.rest, column, row}, figure.look.text});
+    for (int y = startOf(shown.top, patchHeight); y < shown.bottom; y += patchHeight) {
+        for (int x = startOf(shown.left, patchWidth); x < shown.right; x += patchWidth) {
+            const Cell corner{figure.look.shape, at.rest, Cell::indexOf(x), Cell::indexOf(y)};
+            patches.push_back({corner, figure.look.text});
         }
     }
     return patches;

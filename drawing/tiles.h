@@ -36,7 +36,7 @@ public:
     [[nodiscard]] std::size_t bytes() const { return patches_.bytes(); }
 
 private:
-    /// A square of cells that are rasterised and kept together. Cairo's rounding depends on the
+    /// A block of cells that are rasterised and kept together. Cairo's rounding depends on the
     /// area that it is asked for, so that must not depend on what is on screen or in the cache.
     struct Patch {
         Cell corner;  ///< The top left one.
