@@ -79,7 +79,8 @@ std::vector<View> views() {
         {.label = "zoom2",
          .parent = "bg1",
          .controls = {link("aa1", "zoom3"), link("aa2", "zoom14"), offer({lighter, spoon})},
-         .poses = microwave() + stovePicture("stove1", readyForBatter) + heater() + keyDrawer()},
+         .poses = microwave() + stovePicture("stove1", readyForBatter) + heater() + keyDrawer() +
+                  Poses{hideTaken(crank)}},
         {.label = "zoom3",
          .parent = "zoom2",
          .controls = offer({lighter, spoon}),
