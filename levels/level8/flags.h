@@ -34,7 +34,7 @@ inline constexpr Flag rightPanMoved{"pan2"};
 inline constexpr Flag rightPanPressed{"gap2"};
 
 // Each lock's clue, and the lock
-inline constexpr Flag pancakeReady{"open6"}, cupDrawerOpen{"fr18"};
+inline constexpr Flag pancakeMarked{"open6"}, cupDrawerOpen{"fr18"};  // Marked from the start.
 inline constexpr Flag noteRead{"open8"}, keypadEntered{"open10"}, keypadSolved{"open9"};
 inline constexpr Flag burgerDressed{"open13"}, shapeDrawerOpen{"open14"};
 inline constexpr Flag vegetablesFried{"open20"}, stoveDrawerOpen{"open21"};

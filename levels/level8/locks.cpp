@@ -19,7 +19,7 @@ Part cupLock() {
                        .family = turningAtOnce(),
                        .states = 5,
                        .target = {2, 5, 4, 1, 3},
-                       .gate = taken(pancake) && pancakeReady,
+                       .gate = taken(pancake) && pancakeMarked,
                        .sets = cupDrawerOpen,
                        .outcome = {discard(pancake, pancakeSpent), goTo("zoom7")}};
 }

@@ -19,7 +19,7 @@ Part mixingBowl() {
 
 Part ringPullTin() {
     return StagedDevice{.symbol = "bjhlkhjcopy_3744",
-                        .runs = {{.last = 4, .delay = 300ms, .busy = true}},
+                        .runs = {Pace{300ms}.busyRun(2, 4)},
                         .frames = {{1, leadsTo("ae", 2)}, {4, {iconFrame(tin, 4), offer(note)}}}};
 }
 
@@ -54,8 +54,8 @@ std::vector<Part> panelParts() {
         UseTargetHolder{.symbol = "jkjhkjcopy_3733", .targets = {"bowl.hitstobj3"}},
         mixingBowl(),
 
-        StateMarker{.symbol = "gjhjkhcopy_3741", .frame = 1, .sets = pancakeReady},
-        StateMarker{.symbol = "hjhcopy4_3742", .frame = 1, .sets = pancakeReady},
+        StateMarker{.symbol = "gjhjkhcopy_3741", .frame = 1, .sets = pancakeMarked},
+        StateMarker{.symbol = "hjhcopy4_3742", .frame = 1, .sets = pancakeMarked},
 
         ringPullTin(),
         OpenerDoor{.symbol = "n_m_copy2_3748", .opener = "af",

@@ -43,11 +43,19 @@ Part heater(std::string symbol, Script whileShut) {
         .frames = {{1, std::move(whileShut)}, {3, {set(heaterOpen), offer(screwdriver)}}}};
 }
 
+Part utensilPlate() {
+    return {"gjhgj_3854", {{1, link("ba1", "zoom12")}}};
+}
+
 // ----- The door, in its four views
 
 Script tilesInOrder(std::string_view prefix) {
     return showFrames(numbered(prefix, 16),
                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+}
+
+Part solvedTiles() {
+    return {"ghjhkj_3577", {{4, tilesInOrder("g")}}};
 }
 
 Part wholeDoor() {
@@ -58,7 +66,7 @@ Part wholeDoor() {
 }
 
 /// The busy cover stays up from the crank's first turn until the key can be taken.
-Part doorTiles() {
+Part tilesAndCrank() {
     const Script solved = tilesInOrder("a.g");
     return {"ghfj_3867",
             {{2, {useTarget("hitstobj18"), solved}},
@@ -101,7 +109,7 @@ std::vector<Part> parts() {
         DisplayCopy{.symbol = "gsdgf_3578", .frame = 3, .shows = {hotBurger}},
         heater("hgjhxg_3787", link("ba", "zoom11")),
         heater("ghgfhg_3858", {}),
-        Part{"gjhgj_3854", {{1, link("ba1", "zoom12")}}},
+        utensilPlate(),
 
         // Drawers and glasshouse
         TimedAnimation{.symbol = "GSDDGFSGD_3616", .run = pace.busyRun(2, 6), .offers = {flour}},
@@ -118,8 +126,8 @@ std::vector<Part> parts() {
                         .offers = {vegetables}},
 
         wholeDoor(),
-        doorTiles(),
-        Part{"ghjhkj_3577", {{4, tilesInOrder("g")}}},
+        tilesAndCrank(),
+        solvedTiles(),
         keyNiche(),
         doorLock(),
     };

@@ -66,7 +66,7 @@ std::vector<Rule> rules() {
 
         // The right burner is always the second, so it is the one that empties the lighter.
         {.item = lighter, .target = "hitstobj16", .sets = rightBurnerLit, .spend = lend,
-         .then = {set(lighterSpent), consume(lighter), interstitial(), showFrame("stove", 11)}},
+         .then = {discard(lighter, lighterSpent), interstitial(), showFrame("stove", 11)}},
         {.item = vegetables, .target = "hitstobj17", .sets = vegetablesInPan,
          .then = showFrame("stove", 13)},
 

@@ -47,10 +47,13 @@ inline constexpr Flag pinkDrawerOpen{"open12"};
 inline constexpr Flag shutterRaised{"use10"};
 inline constexpr Flag doorOpen{"open30"};
 
-/// Set when an item that is done with is cleared off the strip: 1 to 8 by the closing of that
-/// panel, 11 to 18 by a lock or the stove.
-constexpr Flag cleared(int number) {
-    return Flag{"fr", number};
+// Set as a lock, or the stove, takes an item that has served off the strip
+inline constexpr Flag noteSpent{"fr11"}, sardinesSpent{"fr12"}, pineappleSpent{"fr13"},
+    olivesSpent{"fr14"}, dumplingsSpent{"fr16"}, lighterSpent{"fr17"}, pizzaSpent{"fr18"};
+
+/// Set when closing the panel of that number uses up its item.
+constexpr Flag panelSpent(int panel) {
+    return Flag{"fr", panel};
 }
 
 }  // namespace levels::level9

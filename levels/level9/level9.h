@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/common/parts.h"
 #include "levels/common/plan.h"
 
 // The tea house.
@@ -11,6 +12,8 @@
 // drawer. The crank in its oven glove raises a shutter in the door, and the lock behind that is
 // set like the pizza from the shelf.
 namespace levels::level9 {
+
+inline constexpr Pace pace{400ms};
 
 Plan plan();
 

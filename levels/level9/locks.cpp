@@ -25,7 +25,7 @@ std::vector<Part> locks() {
                     .target = {9, 6, 5, 10},
                     .gate = noteRead,
                     .sets = fridgeOpen,
-                    .outcome = {discard(note, cleared(11)), goTo("zoom7")}},
+                    .outcome = {discard(note, noteSpent), goTo("zoom7")}},
 
         // 3 sardines, 1 pineapple ring, 7 olives and 8 pieces of omelette.
         WheelWidget{
@@ -34,8 +34,8 @@ std::vector<Part> locks() {
             .target = {4, 2, 8, 9},
             .gate = allOf({sardinesSeen, pineappleSeen, olivesSeen, omeletteCut}),
             .sets = tinDrawerOpen,
-            .outcome = {discard(sardineTin, cleared(12)), discard(pineappleTin, cleared(13)),
-                        discard(oliveTin, cleared(14)), goTo("zoom11")}},
+            .outcome = {discard(sardineTin, sardinesSpent), discard(pineappleTin, pineappleSpent),
+                        discard(oliveTin, olivesSpent), goTo("zoom11")}},
 
         // On the noodles lie 2 prawns, 1 wedge of lime, 4 chillies and 3 mushrooms.
         WheelWidget{.symbol = "panpuz",
@@ -51,7 +51,7 @@ std::vector<Part> locks() {
                     .target = {7, 7, 4, 6},
                     .gate = dumplingsSeen,
                     .sets = pinkDrawerOpen,
-                    .outcome = {discard(dumplingTray, cleared(16)), goTo("zoom17")}},
+                    .outcome = {discard(dumplingTray, dumplingsSpent), goTo("zoom17")}},
 
         // Each square shows the topping that the pizza has there. The art keeps this lock behind
         // the shutter, so the pizza alone does not open the door.
@@ -61,7 +61,7 @@ std::vector<Part> locks() {
                     .target = {1, 2, 3, 4, 5, 6, 7, 8, 9},
                     .gate = pizzaSeen,
                     .sets = doorOpen,
-                    .outcome = {discard(pizzaBox, cleared(18)), goTo("zoom19")}},
+                    .outcome = {discard(pizzaBox, pizzaSpent), goTo("zoom19")}},
     };
 }
 

@@ -9,7 +9,7 @@ namespace {
 /// Lift the tab, then peel the lid.
 Part tin(std::string symbol, Item item, Path tab, Path lid, Flag seen) {
     return StagedDevice{.symbol = std::move(symbol),
-                        .runs = {{.first = 3, .last = 4, .delay = 400ms, .busy = true}},
+                        .runs = {pace.busyRun(3, 4)},
                         .frames = {{1, leadsTo(std::move(tab), 2)},
                                    {2, {iconFrame(item, 2), leadsTo(std::move(lid), 3)}},
                                    {4, {iconFrame(item, 4), set(seen)}}}};
@@ -66,7 +66,7 @@ std::vector<Part> parts() {
         // In the examine panels
         UseTargetHolder{.symbol = "adxasd_3524", .targets = {"rice.hitstobj1"}},
         TimedAnimation{.symbol = "ghjhjh_3525",
-                       .run = {.first = 2, .last = 7, .delay = 400ms, .busy = true},
+                       .run = pace.busyRun(2, 7),
                        .offers = {note},
                        .then = iconFrame(riceJar, 7)},
         OpenerDoor{.symbol = "hjkjhlkj_3510",

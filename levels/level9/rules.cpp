@@ -1,4 +1,3 @@
-#include "levels/common/level.h"
 #include "levels/level9/flags.h"
 #include "levels/level9/level9.h"
 
@@ -13,21 +12,20 @@ Rule cook(Item item, std::string target, Flag sets, int stoveFrame) {
 }
 
 /// The stove gives the lighter back, until all three burners have been lit.
-Rule light(std::string burner, Flag lit, int stoveFrame, Script ifLast = {}) {
+Rule light(std::string burner, Flag lit, int stoveFrame) {
     const Condition allLit = allOf({firstBurnerLit, secondBurnerLit, thirdBurnerLit});
     return {.item = lighter,
             .target = std::move(burner),
             .sets = lit,
             .spend = Rule::Spend::Lend,
-            .then = {when(allLit, {discard(lighter, cleared(17)), std::move(ifLast)}),
-                     showFrame("stove", stoveFrame)}};
+            .then = {when(allLit, discard(lighter, lighterSpent)), showFrame("stove", stoveFrame)}};
 }
 
 Panel panel(int number, Item item, Condition doneWith) {
     return {.item = item,
             .clip = "panel" + std::to_string(number),
             .close = "close" + std::to_string(number),
-            .onClose = once(cleared(number), std::move(doneWith), consume(item))};
+            .onClose = once(panelSpent(number), std::move(doneWith), consume(item))};
 }
 
 }  // namespace
@@ -35,7 +33,7 @@ Panel panel(int number, Item item, Condition doneWith) {
 // In the order of a straight play. Either bottle of oil will do for either pan.
 std::vector<Rule> rules() {
     return {
-        light("hitstobj2", firstBurnerLit, 2, interstitial()),
+        light("hitstobj2", firstBurnerLit, 2),
         cook(vegetables, "hitstobj3", vegetablesInPan, 4),
 
         {.item = scoop,
@@ -43,7 +41,7 @@ std::vector<Rule> rules() {
          .sets = riceScooped,
          .then = showFrame("panel1.rice", 2)},
 
-        light("hitstobj4", secondBurnerLit, 6, interstitial()),
+        light("hitstobj4", secondBurnerLit, 6),
         cook(stoveOil, "hitstobj5", omelettePanOiled, 8),
         cook(counterOil, "hitstobj5", omelettePanOiled, 8),
         cook(eggs, "hitstobj6", eggsBrought, 10),

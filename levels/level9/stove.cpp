@@ -5,8 +5,6 @@
 namespace levels::level9 {
 namespace {
 
-constexpr Pace pace{400ms};
-
 /// A burner can be lit only once its pan has been taken down from the rail.
 Script takeDown(const Path& pan, Path burner) {
     return onPress(pan, {showFrame(pan, 2), useTarget(std::move(burner))});
