@@ -51,9 +51,12 @@ inline constexpr Flag numberBoxOpen{"openkey"};
 inline constexpr Flag colourCupboardOpen{"opencolors"};
 inline constexpr Flag ringCupboardOpen{"openring"};
 
-/// Set when a lock takes the items that told its code off the strip.
-constexpr Flag clueSpent(int guard) {
-    return Flag{"fr", guard};
-}
+// Set as a lock takes the items that told its code off the strip.
+inline constexpr Flag tissueSpent{"fr1"}, napkinsSpent{"fr2"}, jugSpent{"fr3"}, noteSpent{"fr4"},
+    clothSpent{"fr5"};
+
+// Set as a napkin takes its place in the colour order.
+inline constexpr Flag redRecorded{"arrbool1"}, yellowRecorded{"arrbool2"},
+    orangeRecorded{"arrbool3"};
 
 }  // namespace levels::level10

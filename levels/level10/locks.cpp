@@ -29,7 +29,7 @@ std::vector<Part> locks() {
         WheelWidget{.symbol = "puzzled9", .family = family, .states = pictures, .wheels = 3,
                     .gate = onRecordedColours(numbered("z", 3)), .sets = colourCupboardOpen,
                     .outcome = {consume(redNapkin), consume(yellowNapkin),
-                                discard(orangeNapkin, clueSpent(2)), goTo("s6")}},
+                                discard(orangeNapkin, napkinsSpent), goTo("s6")}},
         // The syrup bottles are half full, full, a quarter and three quarters full.
         WheelWidget{.symbol = "puzzled1", .family = family, .states = pictures,
                     .target = {1, 2, 3, 4}, .gate = bottlesSeen, .sets = poleCupboardOpen,
@@ -37,7 +37,7 @@ std::vector<Part> locks() {
         // Against the coffee the jug reads 8275.
         WheelWidget{.symbol = "puzzled2", .family = family,
                     .target = {9, 3, 8, 6}, .gate = jugRead, .sets = padCupboardOpen,
-                    .outcome = {discard(glassJug, clueSpent(3)), goTo("s12")}},
+                    .outcome = {discard(glassJug, jugSpent), goTo("s12")}},
         // The floor tiles have 5, 6, 3 and 9 pips.
         WheelWidget{.symbol = "puzzled3", .family = family,
                     .target = {6, 7, 4, 10}, .gate = floorMopped, .sets = tissueCupboardOpen,
@@ -45,11 +45,11 @@ std::vector<Part> locks() {
         // The tissue's arrows pass lolly, doughnut, biscuit and pretzel.
         WheelWidget{.symbol = "puzzled4", .family = withEarlyAdvert(family), .states = pictures,
                     .target = {4, 3, 2, 1}, .gate = taken(tissue), .sets = knifeCupboardOpen,
-                    .outcome = {discard(tissue, clueSpent(1)), goTo("s23")}},
+                    .outcome = {discard(tissue, tissueSpent), goTo("s23")}},
         // By their stitches, the cloth has drumstick, hen and wing.
         WheelWidget{.symbol = "puzzled5", .family = family, .states = pictures,
                     .target = {1, 2, 3}, .gate = clothUnfolded, .sets = ovenOpen,
-                    .outcome = {discard(washedCloth, clueSpent(5)), goTo("s28")}},
+                    .outcome = {discard(washedCloth, clothSpent), goTo("s28")}},
         // The oven's dishes hold 0, 2, 7 and 2 nuggets. Whoever knows that need not open it.
         WheelWidget{.symbol = "puzzled6", .family = family,
                     .target = {1, 3, 8, 3}, .gate = bottlesSeen, .sets = eggCupboardOpen,
@@ -65,7 +65,7 @@ std::vector<Part> locks() {
         // The note's clocks stand at 7, 6, 9 and 2.
         WheelWidget{.symbol = "puzzled8", .family = family,
                     .target = {8, 7, 10, 3}, .gate = noteRead, .sets = numberBoxOpen,
-                    .outcome = {discard(note, clueSpent(4)), showFrame("/panel9_mc.numbox", 3)}},
+                    .outcome = {discard(note, noteSpent), showFrame("/panel9_mc.numbox", 3)}},
     };
     // clang-format on
 }

@@ -25,6 +25,18 @@ Part mopInTheMaking() {
                         .frames = {{3, useTarget("hitobj3")}, {6, offer(mop)}}};
 }
 
+Part boxOfTissues() {
+    return {"rtyury_4204",
+            {{1, leadsTo("tissuebox1", 2, tissueBoxOpen)},
+             {2, leadsTo("tissuebox2", 3, tissuePulled)},
+             {3, offer(tissue)}}};
+}
+
+/// Frame 2 holds its lock, which opens it to frame 3.
+Part lockedBox() {
+    return {"fgghg_4215", {{1, leadsTo("puzz1", 2, boxLockSeen)}, {3, offer(doorKey)}}};
+}
+
 /// Once its tap runs it washes the cloth.
 Part basin() {
     return StagedDevice{.symbol = "kdaf_4299",
@@ -34,11 +46,20 @@ Part basin() {
                                    {6, offer(washedCloth)}}};
 }
 
+/// Once it is open a press shows its dishes, until the view is left.
+Part oven() {
+    return {"hgdh_4117", {{2, leadsTo("cooker1", 3)}}};
+}
+
 /// Holds a drawer of its own.
 Part eggCupboard() {
     const Script pull = {hide("dreys"), set(eggDrawerOpen), showFrame("drey1", 2)};
     return {"GHSDHHcopy5_4316",
             {{2, {onPress("dreys", pull), when(eggDrawerOpen, hide("dreys"))}}}};
+}
+
+Part eggDrawer() {
+    return {"FSGSGSFA_4080", {{2, link("clues", "s33")}}};
 }
 
 /// Seen from near, the key turns; the player then steps back, from wherever they have gone.
@@ -72,9 +93,9 @@ std::vector<Part> parts() {
                    .offers = {orangeNapkin}},
 
         // The napkins, in their panels and as icons
-        SequenceRecorder{"gdgsdf_4185", "red1", redUnfolded, Flag{"arrbool1"}, red, "cn1"},
-        SequenceRecorder{"dsfsdf_4188", "yellow1", yellowUnfolded, Flag{"arrbool2"}, yellow, "cn2"},
-        SequenceRecorder{"fhfh_4191", "orange1", orangeUnfolded, Flag{"arrbool3"}, orange, "cn3"},
+        SequenceRecorder{"gdgsdf_4185", "red1", redUnfolded, redRecorded, red, "cn1"},
+        SequenceRecorder{"dsfsdf_4188", "yellow1", yellowUnfolded, yellowRecorded, yellow, "cn2"},
+        SequenceRecorder{"fhfh_4191", "orange1", orangeUnfolded, orangeRecorded, orange, "cn3"},
         OrderReadout{"kjg_4150", "redtxt", "cn1"},
         OrderReadout{"ngfbh_4152", "yellowtxt", "cn2"},
         OrderReadout{"bcdgd_4154", "orangetxt", "cn3"},
@@ -88,9 +109,9 @@ std::vector<Part> parts() {
         ItemDisplay{.symbol = "DFKLAD_FKADF_4295", .offers = {knife}},
         ItemDisplay{.symbol = "FGSH_4325", .offers = {numberBox}},
         ItemDisplay{.symbol = "gdfhscopy3_4329", .offers = {note}},
-        Part{"hgdh_4117", {{2, leadsTo("cooker1", 3)}}},
+        oven(),
         eggCupboard(),
-        Part{"FSGSGSFA_4080", {{2, link("clues", "s33")}}},
+        eggDrawer(),
 
         // The floor, the basin and the door
         TimedAnimation{
@@ -99,19 +120,15 @@ std::vector<Part> parts() {
         doorLock(),
         exitDoor(),
 
-        // In the other panels: the mop, the jug, the three boxes, the tissue, the note and the
-        // cloth
+        // In the other panels: the mop, the jug, three boxes, the tissue, the note and the cloth
         UseTargetHolder{.symbol = "etheththrtrghy_4193", .targets = {"hitobj2"}},
         mopInTheMaking(),
         UseTargetHolder{.symbol = "thjyukil__4198", .targets = {"hitobj6"}},
         jug(),
-        Part{"rtyury_4204",
-             {{1, leadsTo("tissuebox1", 2, tissueBoxOpen)},
-              {2, leadsTo("tissuebox2", 3, tissuePulled)},
-              {3, offer(tissue)}}},
+        boxOfTissues(),
         UseTargetHolder{.symbol = "dfgjkl__4211", .targets = {"hitobj8"}},
         TimedAnimation{.symbol = "fhtgh_4212", .run = pace.busyRun(2, 6), .offers = {filthyCloth}},
-        Part{"fgghg_4215", {{1, leadsTo("puzz1", 2, boxLockSeen)}, {3, offer(doorKey)}}},
+        lockedBox(),
         OpenerDoor{.symbol = "hj_4209", .opener = "paper1", .sets = {tissueRead}},
         OpenerDoor{.symbol = "ghjtyju_4223", .opener = "cluepaper1", .sets = {noteRead}},
         OpenerDoor{.symbol = "gyjt_4226",
@@ -128,7 +145,7 @@ std::vector<Part> parts() {
         DisplayCopy{.symbol = "sfsggcopy4_4314", .frame = 5, .shows = {redNapkin}},
         DisplayCopy{.symbol = "GFGSGcopy3_4251", .shows = {orangeNapkin}},
         DisplayCopy{.symbol = "gjj_4070", .shows = {mopHead}, .then = swatches},
-        DisplayCopy{.symbol = "FGFGScopy7_4259", .then = swatches},
+        DisplayCopy{.symbol = "FGFGScopy7_4259", .shows = {mopHead}, .then = swatches},
         DisplayCopy{.symbol = "FGFGScopy5_4244", .shows = {mopHead}},
         DisplayCopy{.symbol = "fhh_4093", .shows = {pole}},
         DisplayCopy{.symbol = "ftyh_4339", .shows = {coffee}},
