@@ -1,8 +1,12 @@
 #include "app/settings.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "platform/files.h"
@@ -92,6 +96,30 @@ void readInto(Entries& entries, const fs::path& file) {
     }
 }
 
+/// Why a download could not go to `address` as it is written, if it could not.
+std::optional<std::string> addressFault(const std::string& address) {
+    // curl refuses these too, but says less; and it would see the address only up to a NUL.
+    const auto isControl = [](unsigned char c) { return std::iscntrl(c) != 0; };
+    if (std::ranges::any_of(address, isControl)) return "must not hold control characters";
+    if (address.find(' ') != std::string::npos) return "must not hold spaces";
+
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
+    if (!url) throw std::bad_alloc();
+    const CURLUcode fault = curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0);
+    if (fault == CURLUE_NO_HOST) return "has no host";
+    if (fault != CURLUE_OK) return std::string("is malformed: ") + curl_url_strerror(fault);
+    const auto part = [&](CURLUPart which) {
+        char* text = nullptr;
+        std::string value = curl_url_get(url.get(), which, &text, 0) == CURLUE_OK ? text : "";
+        curl_free(text);
+        return value;
+    };
+    if (part(CURLUPART_SCHEME) != "https") return "must start with https://";
+    // With a third slash, curl takes the start of the path for the host.
+    if (part(CURLUPART_HOST).empty() || address.starts_with("https:///")) return "has no host";
+    return std::nullopt;
+}
+
 bool isDigest(const std::string& text) {
     return text.size() == digestLength &&
            std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; });
@@ -108,6 +136,9 @@ std::optional<shell::ModuleSource> moduleSource(const Entries& entries, int leve
     }
     if (url.value.empty()) return std::nullopt;
     if (!url.value.starts_with("https://")) refuse(url.file, urlKey, "must start with https://");
+    if (const auto fault = addressFault(url.value)) {
+        refuse(url.file, urlKey, *fault);
+    }
     if (digest.value.empty()) refuse(url.file, urlKey, "needs a digest in " + digestKey);
     return shell::ModuleSource{url.value, digest.value};
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/modules/shared_object.h"
 #include "shell/level_module.h"
 
 namespace platform {
@@ -43,6 +44,7 @@ public:
         if (fcntl(descriptor_, F_ADD_SEALS, seals) < 0) throwErrno("sealing a memory file");
     }
 
+    [[nodiscard]] int descriptor() const { return descriptor_; }
     [[nodiscard]] std::string path() const {
         return "/proc/self/fd/" + std::to_string(descriptor_);
     }
@@ -53,9 +55,12 @@ private:
     bool keptOpen_ = false;
 };
 
-void* openLibrary(std::string_view bytes) {
+void* openLibrary(std::string_view bytes, std::string_view entryPoint) {
     MemoryFile file;
     file.fillAndSeal(bytes);
+    // Opening a library already runs its initialisers, and a damaged one can crash the dynamic
+    // loader. So one that is damaged, or is no module of this version of the game, stays unopened.
+    checkSharedObject(file.descriptor(), entryPoint);
     void* library = dlopen(file.path().c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!library) throw std::runtime_error(std::string("it does not load: ") + dlerror());
     // The dynamic loader knows libraries by path. Were the descriptor closed, a later module could
@@ -69,11 +74,7 @@ void* openLibrary(std::string_view bytes) {
 shell::LevelClass loadModuleCode(std::string_view bytes) {
     const std::string name(shell::moduleEntryPointName);
     const std::string noModule = "it is no level module for this game: it lacks " + name;
-
-    // Opening a library already runs its initialisers, so one that does not even mention the entry
-    // point, such as a module for another version of the game, is turned away unopened.
-    if (bytes.find(name + '\0') == std::string_view::npos) throw std::runtime_error(noModule);
-    void* entryPoint = dlsym(openLibrary(bytes), name.c_str());
+    void* entryPoint = dlsym(openLibrary(bytes, name), name.c_str());
     if (!entryPoint) throw std::runtime_error(noModule);
 
     shell::LevelClass levelClass;

@@ -73,5 +73,39 @@ TEST(Settings, ErrorsNameTheFileAndTheKey) {
                 ThrowsMessage<SettingsError>(HasSubstr("absent.toml")));
 }
 
+TEST(Settings, TakeOnlyWholeHttpsAddressesForModules) {
+    // As written in the file, between double quotes.
+    const std::vector<std::string> accepted{
+        "https://example.com/porch.so",
+        "https://127.0.0.1:8443/levels/porch.so?build=2",
+        "https://[::1]/porch.so",
+    };
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {"https://", "has no host"},
+        {"https:///porch.so", "has no host"},
+        {"https://:8443/porch.so", "has no host"},
+        {"https://exa mple.com/porch.so", "must not hold spaces"},
+        {"https://example.com/my porch.so", "must not hold spaces"},
+        {"https://example.com/\\u0001porch.so", "must not hold control characters"},
+        {"https://example.com/porch\\tso", "must not hold control characters"},
+        {"https://example.com/porch.so\\u0000.txt", "must not hold control characters"},
+        {"https://example.com:99999/porch.so", "is malformed"},
+    };
+    const support::TempDir folder;
+    const std::string file = folder.path() / "mine.toml";
+    const auto read = [&](const std::string& url) {
+        folder.write("mine.toml", "[modules.11]\nsha256 = '" + digest + "'\nurl = \"" + url + '"');
+        return readSettings(shippedAssets, file);
+    };
+    for (const std::string& url : accepted) {
+        EXPECT_THAT(read(url).shell.modules, ElementsAre(Pair(11, FieldsAre(url, digest))));
+    }
+    for (const auto& [url, why] : refused) {
+        EXPECT_THAT([&] { read(url); },
+                    ThrowsMessage<SettingsError>(StartsWith(file + ": modules.11.url: " + why)))
+            << url;
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -243,6 +243,10 @@ const Failure failures[] = {
      [](Web& web, std::string module) { return web.publish(module.substr(1)); }},
     {"ForAnotherVersion", "no level module",
      [](Web& web, std::string) { return web.publish(bytesOf(OUTDATED_MODULE)); }},
+    {"ForAnotherVersionThatNamesOurEntryPoint", "no level module",
+     [](Web& web, std::string) { return web.publish(bytesOf(MENTIONS_MODULE)); }},
+    {"CutShortUnderItsOwnDigest", "beyond its end",
+     [](Web& web, std::string module) { return web.publish(module.substr(0, module.size() / 2)); }},
 };
 
 class FailedModule : public Modules, public testing::WithParamInterface<Failure> {};
