@@ -14,7 +14,9 @@ struct WheelLock {
     Paths wheels;
     Path face;  ///< The child of each wheel that shows its state, if the wheel itself does not.
     int states = 10;
-    std::vector<int> target;  ///< A frame for each wheel. Leave it out to let `gate` decide alone.
+    /// A frame for each wheel, written as the faces that they show: `digits("612")`. Leave it out
+    /// to let `gate` decide alone.
+    std::vector<int> target;
     Condition gate;
     Pointer event = Pointer::Press;
     bool staysArmed = false;  ///< Whether the wheels still turn once it is solved.

@@ -1,14 +1,23 @@
+#include "levels/common/wheel_faces.h"
 #include "levels/common/wheel_lock.h"
 #include "levels/level1/flags.h"
 #include "levels/level1/level1.h"
 
 namespace levels::level1 {
+namespace {
 
-// The clock reads 6:12. A digit wheel shows its frame less one.
+// What a wall tile shows, from frame 1: an arrow that asks for a turn, and then the pictures.
+enum class Tile { arrow, cup, fish, pear, spoon };
+using enum Tile;
+constexpr Wheel tile{arrow, cup, fish, pear, spoon};
+
+}  // namespace
+
+// The clock reads 6:12.
 Script drawerLock() {
     return WheelLock{
         .wheels = {"no_mc.n1_mc", "no_mc.n2_mc", "no_mc.n3_mc"},
-        .target = {7, 2, 3},
+        .target = digits("612"),
         .gate = batteryFitted,
         .onSolved = {set(paperDrawerOpen), showFrame("no_mc", 2)},
     };
@@ -18,7 +27,7 @@ Script drawerLock() {
 Script boxLock() {
     return WheelLock{
         .wheels = numbered("panel1.numm.n", 3),
-        .target = {5, 9, 7},
+        .target = digits("486"),
         .gate = pencilDrawerOpen,
         .onSolved = after(200ms, {set(boxUnlocked), showFrame("panel1.numm", 2)}),
     };
@@ -29,7 +38,7 @@ Script tileLock() {
     return WheelLock{
         .wheels = {"wall_mc.f1_mc", "wall_mc.f2_mc", "wall_mc.f3_mc", "wall_mc.f4_mc"},
         .states = 5,
-        .target = {2, 5, 4, 3},
+        .target = faces(tile, {cup, spoon, pear, fish}),
         .gate = bookRead,
         .onSolved = {set(tilesSolved), hide("wall_mc.f2_mc"), hide("wall_mc.f4_mc"),
                      show("tiles_mc"), playFrom("tiles_mc", 2)},

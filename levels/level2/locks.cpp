@@ -1,3 +1,4 @@
+#include "levels/common/wheel_faces.h"
 #include "levels/common/wheel_lock.h"
 #include "levels/level2/flags.h"
 #include "levels/level2/level2.h"
@@ -5,24 +6,33 @@
 namespace levels::level2 {
 namespace {
 
-/// One pineapple, two pears, three lemons, four bananas, five apples and six strawberries.
+/// The fruit machine's reels, from frame 1.
+enum class Fruit { pineapple, strawberry, pear, apple, banana, lemon };
+using enum Fruit;
+constexpr Wheel reel{pineapple, strawberry, pear, apple, banana, lemon};
+
+/// The drawer's own wheels, which show 1 on frame 1.
+constexpr Wheel drawerWheel{"1234567890"};
+
+/// One pineapple, two pears, three lemons, four bananas, five apples and six strawberries, and
+/// under its reels the machine has one to six dots.
 std::vector<int> fruitCode() {
-    return {1, 3, 6, 5, 4, 2};
+    return faces(reel, {pineapple, pear, lemon, banana, apple, strawberry});
 }
 
-/// The television shows 743. On these wheels alone the frame is the digit.
+/// The television shows 743.
 std::vector<int> drawerCode() {
-    return {7, 4, 3};
+    return faces(drawerWheel, "743");
 }
 
 }  // namespace
 
-// There are 4 pots, 5 cups, 8 plates and 9 glasses. A digit wheel shows its frame less one.
+// There are 4 pots, 5 cups, 8 plates and 9 glasses.
 Script crockeryLock() {
     return WheelLock{
         .wheels = numbered("mcnum", 4),
         .face = "nn2",
-        .target = {5, 6, 9, 10},
+        .target = digits("4589"),
         .gate = allOf({potsSeen, cupsSeen, platesSeen, glassesSeen}),
         .event = Pointer::Click,
         .onSolved = after(200ms, {set({codeCupboard.open, codeCupboard.shown}),
@@ -47,7 +57,7 @@ Script safeLock() {
     return WheelLock{
         .wheels = numbered("opnum.nnn", 4),
         .face = "nn2",
-        .target = {10, 8, 7, 4},
+        .target = digits("9763"),
         .event = Pointer::Click,
         .staysArmed = true,
         .onSolved = {showFrame("opnum", 2), set(safeUnlocked)},

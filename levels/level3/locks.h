@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "levels/common/plan.h"
+#include "levels/common/wheel_faces.h"
 #include "levels/level3/flags.h"
 
 namespace levels::level3 {
@@ -13,7 +14,7 @@ struct Lock {
     Flag open;
     Condition gate;  ///< The right code does nothing until its clue has been seen.
     int states = 0;
-    std::vector<int> code;  ///< A frame for each wheel. A digit wheel shows its frame less one.
+    std::vector<int> code;  ///< A frame for each wheel, written as the faces that they show.
     std::vector<Item> holds;
     Item clue;  ///< Leaves the strip once the lock is open; or none.
     Flag clueSpent;
@@ -28,51 +29,74 @@ struct Lock {
     [[nodiscard]] Script spendClue() const;
 };
 
+// ----- The wheels that are not the kit's digits and letters, face by face from frame 1
+
+enum class Egg { plain, dots, stripes, zigzag };
+inline constexpr Wheel eggWheel{Egg::plain, Egg::dots, Egg::stripes, Egg::zigzag};
+/// Flowers by their petals.
+inline constexpr Wheel flowerWheel{3, 4, 5, 6};
+/// Stars by their points.
+inline constexpr Wheel starWheel{4, 5, 6, 8};
+enum class Shape { disc, square, triangle, heart };
+inline constexpr Wheel shapeWheel{Shape::disc, Shape::square, Shape::triangle, Shape::heart};
+/// Roman numerals from I to IX.
+inline constexpr Wheel romanWheel{1, 2, 3, 4, 5, 6, 7, 8, 9};
+enum class Arrow { up, right, down, left };
+inline constexpr Wheel arrowWheel{Arrow::up, Arrow::right, Arrow::down, Arrow::left};
+/// A note on a stave, by its line counted up from the middle one. It slides up and then down, so
+/// it passes the inner lines twice.
+inline constexpr Wheel noteSlider{0, 1, 2, 1, 0, -1, -2, -1};
+
 // clang-format off
 
 // ----- In the kitchen
 
 // Jars of 2, 4, 3 and 4 sweets.
-inline const Lock sweetLock{opened(21), sweetsSeen, 10, {3, 5, 4, 5}, {bill}};
+inline const Lock sweetLock{opened(21), sweetsSeen, 10, digits("2434"), {bill}};
 // Zigzag, plain, stripes, dots.
-inline const Lock eggLock{opened(17), read(eggCard), 4, {4, 1, 3, 2}, {bakingPowder},
-                          eggCard, spent(2)};
+inline const Lock eggLock{opened(17), read(eggCard), 4,
+                          faces(eggWheel, {Egg::zigzag, Egg::plain, Egg::stripes, Egg::dots}),
+                          {bakingPowder}, eggCard, spent(2)};
 // 26 July.
-inline const Lock dateLock{opened(15), read(calendarLeaf), 10, {3, 7, 1, 8}, {flour},
+inline const Lock dateLock{opened(15), read(calendarLeaf), 10, digits("2607"), {flour},
                            calendarLeaf, spent(1)};
 // Flowers of 3, 5, 4 and 6 petals.
-inline const Lock flowerLock{opened(16), flowersSeen, 4, {1, 3, 2, 4}, {mould}};
+inline const Lock flowerLock{opened(16), flowersSeen, 4, faces(flowerWheel, {3, 5, 4, 6}), {mould}};
 // Stars of 5, 4, 6 and 8 points.
-inline const Lock starLock{opened(18), read(starCard), 4, {2, 1, 3, 4}, {dialCard, cloudBalloon},
-                           starCard, spent(3)};
+inline const Lock starLock{opened(18), read(starCard), 4, faces(starWheel, {5, 4, 6, 8}),
+                           {dialCard, cloudBalloon}, starCard, spent(3)};
 // Cyan, Magenta, Yellow, blacK.
-inline const Lock inkLock{opened(26), read(inkCard), 26, {3, 13, 25, 11}, {tuneCard, bellBalloon},
+inline const Lock inkLock{opened(26), read(inkCard), 26, letters("CMYK"), {tuneCard, bellBalloon},
                           inkCard, spent(4)};
-// Five notes on a stave. Each slides up and down, so it passes the inner lines twice.
-inline const Lock tuneLock{opened(22), read(tuneCard), 8, {2, 7, 1, 6, 3}, {butterflyBalloon},
-                           tuneCard, spent(5)};
+// Five notes on the stave's lines 1, -2, 0, -1 and 2.
+inline const Lock tuneLock{opened(22), read(tuneCard), 8, faces(noteSlider, {1, -2, 0, -1, 2}),
+                           {butterflyBalloon}, tuneCard, spent(5)};
 // Z, W, E, E, T.
-inline const Lock alphabetLock{opened(20), read(alphabetCard), 26, {26, 23, 5, 5, 20}, {sugar},
+inline const Lock alphabetLock{opened(20), read(alphabetCard), 26, letters("ZWEET"), {sugar},
                                alphabetCard, spent(6)};
 
 // ----- In the garden room
 
 // CASTLE.
-inline const Lock castleLock{opened(27), read(castleCard), 26, {3, 1, 19, 20, 12, 5}, {cocoa},
+inline const Lock castleLock{opened(27), read(castleCard), 26, letters("CASTLE"), {cocoa},
                              castleCard, spent(7)};
 // The pump's balloons read 0206.
 inline const Lock pumpLock{opened(24), blownUp(1) && blownUp(2) && blownUp(3) && blownUp(4), 10,
-                           {1, 3, 1, 7}, {flowerPot}, pump, spent(9)};
+                           digits("0206"), {flowerPot}, pump, spent(9)};
 // 12.01 and 5.02 make 17.03.
-inline const Lock billLock{opened(23), read(bill), 10, {2, 8, 1, 4}, {fishBalloon, ladybirdCard},
+inline const Lock billLock{opened(23), read(bill), 10, digits("1703"), {fishBalloon, ladybirdCard},
                            bill, spent(10)};
 // Disc, square, heart, triangle.
-inline const Lock mugLock{opened(45), mugsSeen, 4, {1, 2, 4, 3}, {plantFood}};
+inline const Lock mugLock{
+    opened(45), mugsSeen, 4,
+    faces(shapeWheel, {Shape::disc, Shape::square, Shape::heart, Shape::triangle}), {plantFood}};
 // Ladybirds of IX, II, VI and III spots.
-inline const Lock ladybirdLock{opened(25), read(ladybirdCard), 9, {9, 2, 6, 3},
+inline const Lock ladybirdLock{opened(25), read(ladybirdCard), 9, faces(romanWheel, {9, 2, 6, 3}),
                                {starCard, starBalloon}, ladybirdCard, spent(12)};
 // The oven's knobs point left, down, up and right.
-inline const Lock knobLock{opened(14), knobsSeen, 4, {4, 3, 1, 2}, {alphabetCard}};
+inline const Lock knobLock{opened(14), knobsSeen, 4,
+                           faces(arrowWheel, {Arrow::left, Arrow::down, Arrow::up, Arrow::right}),
+                           {alphabetCard}};
 // These two have no wheels: see puzzles.h.
 inline const Lock buttonLock{.open = opened(13), .gate = samplerSeen, .holds = {timeCard}};
 inline const Lock dialLock{.open = dialled(4), .gate = read(dialCard),

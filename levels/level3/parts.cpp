@@ -2,6 +2,7 @@
 
 #include "levels/common/cupboard_interior.h"
 #include "levels/common/lidded_close_up.h"
+#include "levels/common/wheel_faces.h"
 #include "levels/common/wheel_lock.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/locks.h"
@@ -234,11 +235,25 @@ Part airPump() {
     return device;
 }
 
-/// Both ends must be turned to match the middle.
-Part twistEgg(std::string symbol, const Path& ends, int bottom, Flag open, Script reveal) {
+/// What the ends of the twist eggs show, from frame 1. Each end has the motifs in an order of its
+/// own.
+enum class Motif { heart, diamond, moon, star };
+using enum Motif;
+constexpr Wheel yellowTop{diamond, moon, star, heart};
+constexpr Wheel yellowBottom{heart, moon, star, diamond};
+constexpr Wheel redTop{heart, moon, star, diamond};
+constexpr Wheel redBottom{moon, star, heart, diamond};
+constexpr Wheel blueTop{heart, diamond, star, moon};
+constexpr Wheel blueBottom{diamond, moon, star, heart};
+constexpr Wheel greenTop{heart, diamond, moon, star};
+constexpr Wheel greenBottom{diamond, moon, star, heart};
+
+/// Both ends must be turned to match the middle: `ends` 1 is the top, and 2 the bottom.
+Part twistEgg(std::string symbol, const Path& ends, std::vector<int> match, Flag open,
+              Script reveal) {
     const Script lock = WheelLock{.wheels = numbered(ends, 2),
                                   .states = 4,
-                                  .target = {4, bottom},
+                                  .target = std::move(match),
                                   .event = Pointer::Click,
                                   .onSolved = {std::move(reveal), set(open)}};
     return {std::move(symbol), {{1, when(!open, lock)}}};
@@ -255,11 +270,15 @@ Parts examinables() {
         StagedDevice{
             "jghul_2285", {{2, 3, beat}, {4, 8, beat}, {9, 10, beat}}, {{10, offer(carrot)}}},
 
-        twistEgg("sdzfv_2304", "scol1.sco.ce", 1, yellowEggOpen, showFrame("scol1.sco.sce1", 2)),
-        twistEgg("sdcxzgf_2311", "scol2.sco2.cce", 4, redEggOpen, showFrame("scol2.sco2.cce1", 5)),
-        twistEgg("aDsf_2343", "scol3.sco3.ccce", 2, blueEggOpen, showFrame("scol3.sco3.ccce1", 5)),
-        twistEgg("zvgfcxb_2350", "scol4.sco4.cccee", 3, greenEggOpen,
-                 showFrame("scol4.sco4.cccee1", 5)),
+        // The middles have a heart, a diamond, a moon and a star.
+        twistEgg("sdzfv_2304", "scol1.sco.ce", faces({yellowTop, yellowBottom}, {heart, heart}),
+                 yellowEggOpen, showFrame("scol1.sco.sce1", 2)),
+        twistEgg("sdcxzgf_2311", "scol2.sco2.cce", faces({redTop, redBottom}, {diamond, diamond}),
+                 redEggOpen, showFrame("scol2.sco2.cce1", 5)),
+        twistEgg("aDsf_2343", "scol3.sco3.ccce", faces({blueTop, blueBottom}, {moon, moon}),
+                 blueEggOpen, showFrame("scol3.sco3.ccce1", 5)),
+        twistEgg("zvgfcxb_2350", "scol4.sco4.cccee", faces({greenTop, greenBottom}, {star, star}),
+                 greenEggOpen, showFrame("scol4.sco4.cccee1", 5)),
         ItemDisplay{.symbol = "_m_nm_ncopy8_2307", .offers = {yellowBalloon}},
         ItemDisplay{.symbol = "_m_nm_ncopy9_2314", .frame = 5, .offers = {redBalloon}},
         ItemDisplay{.symbol = "_m_nm_ncopy10_2346", .frame = 5, .offers = {blueBalloon}},

@@ -5,6 +5,7 @@
 
 #include "levels/common/level.h"
 #include "levels/common/tile_swap.h"
+#include "levels/common/wheel_faces.h"
 #include "levels/common/wheel_lock.h"
 #include "levels/level3/locks.h"
 
@@ -14,6 +15,18 @@ namespace {
 constexpr const char* deck = "a3";
 constexpr int pairCount = 8;
 constexpr int cardBack = 1;
+
+constexpr Wheel letterTile{"ARTHYEPS"};
+/// The dial's pointer, by the number that it points at. Its first frame and its last both point
+/// at 0.
+constexpr Wheel dialPointer{"01234567890"};
+consteval int pointingAt(char number) {
+    return dialPointer.frameOf(number);
+}
+/// The cuckoo clock's hands. Each goes round from twelve o'clock, and the hour hand comes back to
+/// it on a frame of its own.
+constexpr Wheel hourHand{12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+constexpr Wheel minuteHand{0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55};
 
 Paths cards() {
     return numbered("picture.subpic.pic", 2 * pairCount);
@@ -75,13 +88,26 @@ Script moveOn(Path clip, int (*next)(int)) {
     };
 }
 
+/// Each note stands on its line of the tune, whether it got there rising or falling.
+Condition onTune(const Paths& notes) {
+    Condition all = tuneLock.gate;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const int line = noteSlider[tuneLock.code.at(i)];
+        Condition either = never();
+        for (int frame = 1; frame <= noteSlider.frames(); ++frame) {
+            if (noteSlider[frame] == line) either = either || onFrame(notes[i], frame);
+        }
+        all = all && either;
+    }
+    return all;
+}
+
 }  // namespace
 
-// The faces are A R T H Y E P S.
 Script letterTiles() {
     return TileSwap{.tiles = numbered("pu.puz.p", 11),
                     .start = {1, 2, 3, 4, 5, 6, 7, 1, 8, 6, 7},
-                    .target = {4, 1, 7, 7, 5, 6, 1, 8, 3, 6, 2},
+                    .target = faces(letterTile, "HAPPYEASTER"),
                     .testsFirstPick = true,
                     .onSolved = after(500ms, {set(tilesSolved), goTo("zoom15")})};
 }
@@ -108,7 +134,6 @@ Script memoryGame() {
     return when(!pairsFound, {deal, afterIfStill(1s, when(!pairsFound, turnDown))});
 }
 
-// A frame shows its number less one; 1 and 11 both show 0.
 Script dial() {
     const Path pointer = "truncub.col.tr.cli";
     const auto left = [](int frame) { return frame == 1 ? 10 : frame == 11 ? 11 : frame - 1; };
@@ -116,18 +141,19 @@ Script dial() {
     const auto landing = [&](int frame, Condition ready, int turn) {
         return when(onFrame(pointer, frame) && std::move(ready), set(dialled(turn)));
     };
-    return {onClick("trun1",
-                    {moveOn(pointer, left), landing(4, dialled(1), 2), landing(7, dialled(2), 3)}),
-            onClick("trun2", {moveOn(pointer, right), landing(6, dialLock.gate, 1),
-                              landing(2, dialled(3), 4), when(dialLock.open, goTo("zoom31"))})};
+    return {onClick("trun1", {moveOn(pointer, left), landing(pointingAt('3'), dialled(1), 2),
+                              landing(pointingAt('6'), dialled(2), 3)}),
+            onClick("trun2", {moveOn(pointer, right), landing(pointingAt('5'), dialLock.gate, 1),
+                              landing(pointingAt('1'), dialled(3), 4),
+                              when(dialLock.open, goTo("zoom31"))})};
 }
 
-// Frame 1 of either hand is twelve o'clock; the hour hand comes round to it again on frame 13.
 Script cuckooClock() {
     const Path hours = "thome.wat.tim.poin.ti1";
     const Path minutes = "thome.wat.tim.poin.tii2";
-    const Script test =
-        when(onFrames({hours, minutes}, {6, 7}) && read(timeCard), {set(clockSet), goTo("zoom18")});
+    const Script test = when(
+        onFrames({hours, minutes}, {hourHand.frameOf(5), minuteHand.frameOf(30)}) && read(timeCard),
+        {set(clockSet), goTo("zoom18")});
     const auto nextHour = [](int frame) { return frame == 13 ? 2 : frame + 1; };
     const auto nextMinutes = [](int frame) { return frame % 12 + 1; };
     return {onClick(hours, {moveOn(hours, nextHour), test}),
@@ -136,24 +162,21 @@ Script cuckooClock() {
 
 Script tuneSliders() {
     const Paths notes = numbered("findpoint.p", 5);
-    const auto onEither = [&](std::size_t note, int rising, int falling) {
-        return onFrame(notes[note], rising) || onFrame(notes[note], falling);
-    };
     return WheelLock{.wheels = notes,
                      .states = tuneLock.states,
-                     .gate = tuneLock.gate && onEither(0, 2, 4) && onFrame(notes[1], 7) &&
-                             onEither(2, 1, 5) && onEither(3, 8, 6) && onFrame(notes[4], 3),
+                     .gate = onTune(notes),
                      .event = Pointer::Click,
                      .staysArmed = true,
                      .onSolved = {set(tuneLock.open), goTo("zoom14")}};
 }
 
 Script buttonBox() {
+    constexpr int down = 2;
     const Paths buttons = numbered("boox.inbox.but", 2);
-    const Script test = when(onFrames(buttons, {2, 2}) && buttonLock.gate,
+    const Script test = when(onFrames(buttons, {down, down}) && buttonLock.gate,
                              {set(buttonLock.open), showButtonBoxOpen("boox", "butt")});
-    return {onPress(buttons[0], {showFrame(buttons[0], 2), test}),
-            onPress(buttons[1], {showFrame(buttons[1], 2), test})};
+    return {onPress(buttons[0], {showFrame(buttons[0], down), test}),
+            onPress(buttons[1], {showFrame(buttons[1], down), test})};
 }
 
 Script showButtonBoxOpen(const Path& box, const Path& prefix) {

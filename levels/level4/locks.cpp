@@ -1,4 +1,5 @@
 #include "levels/common/tile_swap.h"
+#include "levels/common/wheel_faces.h"
 #include "levels/common/wheel_lock.h"
 #include "levels/level4/flags.h"
 #include "levels/level4/level4.h"
@@ -6,12 +7,20 @@
 namespace levels::level4 {
 namespace {
 
-// The picture shows 6 cherries, 1 pear and 3 lemons. A digit wheel shows its frame less one.
+// The pictures on the wheels and the tiles, from frame 1.
+enum class Shape { circle, triangle, square, star, heart };
+using enum Shape;
+constexpr Wheel shapeWheel{circle, triangle, square, star, heart};
+enum class Dish { fish, soup, cake };
+using enum Dish;
+constexpr Wheel dishTile{fish, soup, cake};
+
+// The picture shows 6 cherries, 1 pear and 3 lemons.
 Part fruitLock() {
     return WheelWidget{
         .symbol = "lev2_puz1",
         .family = runningCounter(),
-        .target = {7, 2, 4},
+        .target = digits("613"),
         .gate = pictureDusted,
         .sets = cupboardOpen,
         .outcome = goTo("s2"),
@@ -24,7 +33,7 @@ Part jarLock() {
         .symbol = "lev2_puz2",
         .family = runningCounter(),
         .states = 5,
-        .target = {4, 2, 3, 5},
+        .target = faces(shapeWheel, {star, triangle, square, heart}),
         .gate = jarsSeen,
         .sets = tinDrawerOpen,
         .outcome = goTo("s5"),
@@ -36,7 +45,7 @@ Part napkinLock() {
     return WheelWidget{
         .symbol = "lev2_puz3",
         .family = runningCounter(),
-        .target = {6, 8, 5, 4},
+        .target = digits("5743"),
         .gate = taken(napkin),
         .sets = envelopeDrawerOpen,
         .outcome = {consume(napkin), goTo("s12")},
@@ -49,7 +58,7 @@ Part menuTiles() {
     const Script tiles = TileSwap{
         .tiles = numbered("s", 3),
         .start = {1, 3, 2},
-        .target = {2, 1, 3},
+        .target = faces(dishTile, {soup, fish, cake}),
         .gate = menuRead,
         .onSolved = {interstitial(), after(100ms, openBox)},
     };

@@ -1,3 +1,4 @@
+#include "levels/common/wheel_faces.h"
 #include "levels/common/wheel_lock.h"
 #include "levels/level5/flags.h"
 #include "levels/level5/level5.h"
@@ -5,26 +6,39 @@
 namespace levels::level5 {
 namespace {
 
-// The clock has its sun at 3, its moon at 6 and its cloud at 9. A digit wheel shows its frame less
-// one.
+// The pictures on the wheels, from frame 1. The canteen's wheels have the same three, each in an
+// order of its own, and each is named for its last.
+enum class Cutlery { fork, knife, spoon };
+using enum Cutlery;
+constexpr Wheel forkWheel{spoon, knife, fork};
+constexpr Wheel knifeWheel{fork, spoon, knife};
+constexpr Wheel spoonWheel{knife, fork, spoon};
+enum class Fruit { plum, pear, apple, banana, grapes };
+using enum Fruit;
+constexpr Wheel fruitWheel{plum, pear, apple, banana, grapes};
+enum class Shape { heart, circle, square, triangle, star };
+using enum Shape;
+constexpr Wheel shapeWheel{heart, circle, square, triangle, star};
+
+// The clock has its sun at 3, its moon at 6 and its cloud at 9.
 Part skyLock() {
     return WheelWidget{
         .symbol = "lev3_puz1",
         .family = runningCounter(),
-        .target = {4, 7, 10},
+        .target = digits("369"),
         .gate = clockSeen,
         .sets = skyDrawerOpen,
         .outcome = goTo("s2"),
     };
 }
 
-// The hooks with one, two and three dots hold fork, knife and spoon: each wheel's last picture.
+// The hooks with one, two and three dots hold fork, knife and spoon.
 Part canteenLock() {
     return WheelWidget{
         .symbol = "lev3_puz2",
         .family = runningCounter(),
         .states = 3,
-        .target = {3, 3, 3},
+        .target = faces({forkWheel, knifeWheel, spoonWheel}, {fork, knife, spoon}),
         .gate = hooksSeen,
         .sets = canteenOpen,
         .outcome = showFrame("s4", 2),
@@ -37,7 +51,7 @@ Part fruitLock() {
         .symbol = "lev3_puz3",
         .family = runningCounter(),
         .states = 5,
-        .target = {2, 3, 4},
+        .target = faces(fruitWheel, {pear, apple, banana}),
         .gate = fruitSeen,
         .sets = fruitCaseOpen,
         .outcome = showFrame(itsParent, 5),
@@ -50,7 +64,7 @@ Part clocheLock() {
         .symbol = "lev3_puz4",
         .family = runningCounter(),
         .states = 5,
-        .target = {2, 3, 4},
+        .target = faces(shapeWheel, {circle, square, triangle}),
         .gate = coasterTurned,
         .sets = clocheOpen,
         .outcome = {consume(coaster), showFrame(itself, 2)},
@@ -59,12 +73,12 @@ Part clocheLock() {
     return cloche;
 }
 
-// The rubbing shows 7182 over an arrow that points left.
+// The rubbing shows 7182 over an arrow that points left, so it reads 2817.
 Part codeLock() {
     return WheelWidget{
         .symbol = "lev3_puz5",
         .family = runningCounter(),
-        .target = {3, 9, 2, 8},
+        .target = digits("2817"),
         .gate = notepadRubbed,
         .sets = codeDrawerOpen,
         .outcome = {consume(notepad), goTo("s13")},

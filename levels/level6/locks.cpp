@@ -1,10 +1,37 @@
 #include "levels/common/tile_swap.h"
+#include "levels/common/wheel_faces.h"
 #include "levels/common/wheel_lock.h"
 #include "levels/level6/flags.h"
 #include "levels/level6/level6.h"
 
 namespace levels::level6 {
 namespace {
+
+// What the wheels and the tiles show, from frame 1.
+
+/// The level's own digit wheel, which starts on a dash.
+constexpr Wheel dashedDigits{"-0123456789"};
+enum class Utensil { whisk, ladle, spatula };
+using enum Utensil;
+constexpr Wheel utensilWheel{whisk, ladle, spatula};
+/// A carrot, by where it points.
+enum class Carrot { up, right, down, left };
+using enum Carrot;
+constexpr Wheel carrotWheel{up, right, down, left};
+/// The pieces of a picture in nine tiles. The owl's tiles have them in reading order; the cat's
+/// run each row from right to left.
+enum class Piece { topLeft, top, topRight, left, middle, right, bottomLeft, bottom, bottomRight };
+constexpr Wheel owlTile{Piece::topLeft,    Piece::top,    Piece::topRight,
+                        Piece::left,       Piece::middle, Piece::right,
+                        Piece::bottomLeft, Piece::bottom, Piece::bottomRight};
+constexpr Wheel catTile{Piece::topRight,    Piece::top,    Piece::topLeft,
+                        Piece::right,       Piece::middle, Piece::left,
+                        Piece::bottomRight, Piece::bottom, Piece::bottomLeft};
+/// Each tile in its place, in reading order.
+consteval Answer<9> whole(const Wheel<Piece, 9>& tile) {
+    return faces(tile, {Piece::topLeft, Piece::top, Piece::topRight, Piece::left, Piece::middle,
+                        Piece::right, Piece::bottomLeft, Piece::bottom, Piece::bottomRight});
+}
 
 /// A picture in nine tiles, with a finished copy beside it.
 Part picturePuzzle(std::string symbol, std::vector<int> target, Flag sets, std::string view) {
@@ -22,15 +49,14 @@ Part picturePuzzle(std::string symbol, std::vector<int> target, Flag sets, std::
 std::vector<Part> locks() {
     return {
         // The owl, and the cat in the teacup.
-        picturePuzzle("lev4_puz1", {1, 2, 3, 4, 5, 6, 7, 8, 9}, owlDrawerOpen, "s5"),
-        picturePuzzle("lev4_puz3", {3, 2, 1, 6, 5, 4, 9, 8, 7}, cupboardOpen, "s7"),
+        picturePuzzle("lev4_puz1", whole(owlTile), owlDrawerOpen, "s5"),
+        picturePuzzle("lev4_puz3", whole(catTile), cupboardOpen, "s7"),
 
-        // The jars give moon 9, heart 8, star 9, diamond 7. A digit wheel starts on a dash, so it
-        // shows its frame less two.
+        // The jars give moon 9, heart 8, star 9, diamond 7.
         WheelWidget{.symbol = "lev4_puz2",
                     .family = runningCounter(),
                     .states = 11,
-                    .target = {11, 10, 11, 9},
+                    .target = faces(dashedDigits, "9897"),
                     .gate = jarsSeen,
                     .sets = jarDrawerOpen,
                     .outcome = goTo("s12")},
@@ -39,7 +65,7 @@ std::vector<Part> locks() {
         WheelWidget{.symbol = "lev4_puz4",
                     .family = runningCounter(),
                     .states = 11,
-                    .target = {10, 4, 6},
+                    .target = faces(dashedDigits, "824"),
                     .gate = jugTurned,
                     .sets = jugDrawerOpen,
                     .outcome = goTo("s12")},
@@ -48,7 +74,7 @@ std::vector<Part> locks() {
         WheelWidget{.symbol = "lev4_puz5",
                     .family = runningCounter(),
                     .states = 3,
-                    .target = {1, 2, 3},
+                    .target = faces(utensilWheel, {whisk, ladle, spatula}),
                     .gate = railSeen,
                     .sets = railDrawerOpen,
                     .outcome = goTo("s16")},
@@ -57,7 +83,7 @@ std::vector<Part> locks() {
         WheelWidget{.symbol = "lev4_puz6",
                     .family = runningCounter(),
                     .states = 4,
-                    .target = {1, 3, 3, 2, 4, 1},
+                    .target = faces(carrotWheel, {up, down, down, right, left, up}),
                     .gate = taken(recipeCard),
                     .sets = carrotDrawerOpen,
                     .outcome = {consume(recipeCard), goTo("s19")}},

@@ -1,11 +1,25 @@
 #include "levels/common/memory_pairs.h"
+#include "levels/common/wheel_faces.h"
 #include "levels/common/wheel_lock.h"
 #include "levels/level7/flags.h"
 #include "levels/level7/level7.h"
 
 namespace levels::level7 {
+namespace {
 
-// A digit wheel shows its frame less one.
+// The pictures on the wheels, from frame 1.
+enum class Cutlery { fork, spoon, knife };
+using enum Cutlery;
+constexpr Wheel cutleryWheel{fork, spoon, knife};
+enum class Shape { circle, square, triangle };
+using enum Shape;
+constexpr Wheel shapeWheel{circle, square, triangle};
+enum class Glass { empty, halfFull, full };
+using enum Glass;
+constexpr Wheel glassWheel{empty, halfFull, full};
+
+}  // namespace
+
 std::vector<Part> locks() {
     return {
         MemoryPairs{
@@ -17,7 +31,7 @@ std::vector<Part> locks() {
         // The cup spills heaps of 4, 8 and 6 sugar cubes.
         WheelWidget{.symbol = "lev5_puz1",
                     .family = runningCounter(),
-                    .target = {5, 9, 7},
+                    .target = digits("486"),
                     .gate = cupTipped,
                     .sets = cupDrawerOpen,
                     .outcome = goTo("s8")},
@@ -26,7 +40,7 @@ std::vector<Part> locks() {
         WheelWidget{.symbol = "lev5_puz6",
                     .family = runningCounter(),
                     .states = 3,
-                    .target = {3, 1, 2},
+                    .target = faces(cutleryWheel, {knife, fork, spoon}),
                     .gate = paperUnfolded,
                     .sets = tableDrawerOpen,
                     .outcome = {consume(paper), goTo("s17")}},
@@ -35,7 +49,7 @@ std::vector<Part> locks() {
         WheelWidget{.symbol = "lev5_puz3",
                     .family = runningCounter(),
                     .states = 3,
-                    .target = {3, 1, 2},
+                    .target = faces(shapeWheel, {triangle, circle, square}),
                     .gate = plateTurned,
                     .sets = ovenDrawerOpen,
                     .outcome = goTo("s6")},
@@ -43,7 +57,7 @@ std::vector<Part> locks() {
         // The recipe takes 5 eggs, 3 onions, 7 peas and 4 carrots.
         WheelWidget{.symbol = "lev5_puz4",
                     .family = runningCounter(),
-                    .target = {6, 4, 8, 5},
+                    .target = digits("5374"),
                     .gate = cookbookOpen,
                     .sets = bookDrawerOpen,
                     .outcome = goTo("s15")},
@@ -52,7 +66,7 @@ std::vector<Part> locks() {
         WheelWidget{.symbol = "lev5_puz5",
                     .family = runningCounter(),
                     .states = 3,
-                    .target = {3, 2, 1},
+                    .target = faces(glassWheel, {full, halfFull, empty}),
                     .gate = drinksCardRead,
                     .sets = drinksBoxOpen,
                     .outcome = {consume(drinksCard), goTo("s13")}},
@@ -60,7 +74,7 @@ std::vector<Part> locks() {
         // The scales read 3, 7, 9 and 5.
         WheelWidget{.symbol = "lev5_puz7",
                     .family = runningCounter(),
-                    .target = {4, 8, 10, 6},
+                    .target = digits("3795"),
                     .gate = allOf({bananaWeighed, pineappleWeighed, grapesWeighed, pearWeighed}),
                     .sets = fruitDrawerOpen,
                     .outcome = goTo("s8")},

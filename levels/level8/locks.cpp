@@ -1,5 +1,6 @@
 #include "levels/common/button_sequence.h"
 #include "levels/common/tile_swap.h"
+#include "levels/common/wheel_faces.h"
 #include "levels/common/wheel_lock.h"
 #include "levels/level8/flags.h"
 #include "levels/level8/level8.h"
@@ -7,18 +8,29 @@
 namespace levels::level8 {
 namespace {
 
+// What the wheels show, from frame 1.
+
+/// A cup, by the mark that it is filled to.
+constexpr Wheel cupWheel{1, 2, 3, 4, 5};
+enum class Shape { circle, square, triangle, star };
+using enum Shape;
+constexpr Wheel shapeWheel{circle, square, triangle, star};
+enum class Vegetable { carrot, tomato, mushroom, pepper };
+using enum Vegetable;
+constexpr Wheel vegetableWheel{carrot, tomato, mushroom, pepper};
+
 WheelFamily turningAtOnce() {
     WheelFamily family = explicitTest();
     family.startDelay = 0ms;
     return family;
 }
 
-// The pancake bears five bars of these heights. Frame n is a cup filled to its nth mark.
+// The pancake bears five bars of 2, 5, 4, 1 and 3 marks.
 Part cupLock() {
     return WheelWidget{.symbol = "cuppuz",
                        .family = turningAtOnce(),
                        .states = 5,
-                       .target = {2, 5, 4, 1, 3},
+                       .target = faces(cupWheel, {2, 5, 4, 1, 3}),
                        .gate = taken(pancake) && pancakeMarked,
                        .sets = cupDrawerOpen,
                        .outcome = {discard(pancake, pancakeSpent), goTo("zoom7")}};
@@ -40,7 +52,7 @@ Part shapeLock() {
     return WheelWidget{.symbol = "shapepuz",
                        .family = explicitTest(),
                        .states = 4,
-                       .target = {3, 4, 2, 1},
+                       .target = faces(shapeWheel, {triangle, star, square, circle}),
                        .gate = burgerDressed,
                        .sets = shapeDrawerOpen,
                        .outcome = {discard(hotBurger, burgerSpent), goTo("zoom16")}};
@@ -51,7 +63,7 @@ Part vegetableLock() {
     return WheelWidget{.symbol = "vegpuz",
                        .family = turningAtOnce(),
                        .states = 4,
-                       .target = {2, 1, 4, 3},
+                       .target = faces(vegetableWheel, {tomato, carrot, pepper, mushroom}),
                        .gate = vegetablesFried,
                        .sets = stoveDrawerOpen,
                        .outcome = goTo("zoom22")};

@@ -1,28 +1,40 @@
+#include "levels/common/wheel_faces.h"
 #include "levels/common/wheel_lock.h"
 #include "levels/level9/flags.h"
 #include "levels/level9/level9.h"
 
 namespace levels::level9 {
+namespace {
 
-// A digit wheel shows its frame less one.
+// What the picture wheels show, from frame 1.
+enum class Slice { ring, star, leaf, diamond };
+constexpr Wheel sliceWheel{Slice::ring, Slice::star, Slice::leaf, Slice::diamond};
+/// A square of the pizza, by its topping. Frame n is the pizza's nth square, in reading order.
+enum class Topping { salami, mushroom, leaf, prawn, egg, olive, sardine, chilli, pineapple };
+using enum Topping;
+constexpr Wheel pizzaSquare{salami, mushroom, leaf, prawn, egg, olive, sardine, chilli, pineapple};
+
+}  // namespace
+
 std::vector<Part> locks() {
     WheelFamily withVideo = explicitTest();
     withVideo.onSolved = rewardedVideo();
 
     return {
         // The fried slices stand in a row: leaf, diamond, ring, star.
-        WheelWidget{.symbol = "colorpuz",
-                    .family = withVideo,
-                    .states = 4,
-                    .target = {3, 4, 1, 2},
-                    .gate = slicesServed,
-                    .sets = sliceDrawerOpen,
-                    .outcome = goTo("zoom3")},
+        WheelWidget{
+            .symbol = "colorpuz",
+            .family = withVideo,
+            .states = 4,
+            .target = faces(sliceWheel, {Slice::leaf, Slice::diamond, Slice::ring, Slice::star}),
+            .gate = slicesServed,
+            .sets = sliceDrawerOpen,
+            .outcome = goTo("zoom3")},
 
         // The note says 8549, in mirror writing.
         WheelWidget{.symbol = "fridgepuz",
                     .family = explicitTest(),
-                    .target = {9, 6, 5, 10},
+                    .target = digits("8549"),
                     .gate = noteRead,
                     .sets = fridgeOpen,
                     .outcome = {discard(note, noteSpent), goTo("zoom7")}},
@@ -31,7 +43,7 @@ std::vector<Part> locks() {
         WheelWidget{
             .symbol = "draw2sol",
             .family = explicitTest(),
-            .target = {4, 2, 8, 9},
+            .target = digits("3178"),
             .gate = allOf({sardinesSeen, pineappleSeen, olivesSeen, omeletteCut}),
             .sets = tinDrawerOpen,
             .outcome = {discard(sardineTin, sardinesSpent), discard(pineappleTin, pineappleSpent),
@@ -40,7 +52,7 @@ std::vector<Part> locks() {
         // On the noodles lie 2 prawns, 1 wedge of lime, 4 chillies and 3 mushrooms.
         WheelWidget{.symbol = "panpuz",
                     .family = explicitTest(),
-                    .target = {3, 2, 5, 4},
+                    .target = digits("2143"),
                     .gate = noodlesServed,
                     .sets = microwaveOpen,
                     .outcome = goTo("zoom14")},
@@ -48,7 +60,7 @@ std::vector<Part> locks() {
         // The four steamers hold 6, 6, 3 and 5 dumplings.
         WheelWidget{.symbol = "pinkdrawpuz",
                     .family = explicitTest(),
-                    .target = {7, 7, 4, 6},
+                    .target = digits("6635"),
                     .gate = dumplingsSeen,
                     .sets = pinkDrawerOpen,
                     .outcome = {discard(dumplingTray, dumplingsSpent), goTo("zoom17")}},
@@ -58,7 +70,8 @@ std::vector<Part> locks() {
         WheelWidget{.symbol = "pizzapuz",
                     .family = explicitTest(),
                     .states = 9,
-                    .target = {1, 2, 3, 4, 5, 6, 7, 8, 9},
+                    .target = faces(pizzaSquare, {salami, mushroom, leaf, prawn, egg, olive,
+                                                  sardine, chilli, pineapple}),
                     .gate = pizzaSeen,
                     .sets = doorOpen,
                     .outcome = {discard(pizzaBox, pizzaSpent), goTo("zoom19")}},
