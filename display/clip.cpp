@@ -235,7 +235,6 @@ void Clip::redraw() {
 }
 
 void Clip::on(Pointer event, std::string_view name, Handler handler) {
-    buttonMode_ = true;
     const auto same = [&](const Attached& a) { return a.event == event && a.name == name; };
     if (std::ranges::none_of(handlers_, same)) {
         handlers_.push_back({event, std::string(name), std::move(handler)});
@@ -244,12 +243,10 @@ void Clip::on(Pointer event, std::string_view name, Handler handler) {
 
 void Clip::off(std::string_view name) {
     std::erase_if(handlers_, [&](const Attached& attached) { return attached.name == name; });
-    buttonMode_ = hasHandler();
 }
 
 void Clip::off() {
     handlers_.clear();
-    buttonMode_ = false;
 }
 
 void Clip::handle(Pointer event) {

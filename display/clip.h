@@ -134,10 +134,8 @@ public:
     void off(std::string_view name);
     /// Detaches every handler.
     void off();
+    /// A clip with a handler is a button, and shows the hand cursor.
     [[nodiscard]] bool hasHandler() const { return !handlers_.empty(); }
-    /// Buttons show the hand cursor.
-    [[nodiscard]] bool buttonMode() const { return buttonMode_; }
-    void setButtonMode(bool isButton) { buttonMode_ = isButton; }
     /// Runs the clip's own handlers for the event. The Stage calls this as an event bubbles.
     void handle(Pointer event);
 
@@ -183,7 +181,6 @@ private:
     std::optional<Glow> glow_;
     std::optional<std::string> text_;
 
-    bool buttonMode_ = false;
     std::vector<Attached> handlers_;
 };
 

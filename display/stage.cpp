@@ -46,7 +46,7 @@ std::vector<std::shared_ptr<Clip>> Stage::clipsAround(Point point) const {
 }
 
 bool Stage::buttonAt(Point point) const {
-    return std::ranges::any_of(clipsAround(point), &Clip::buttonMode);
+    return std::ranges::any_of(clipsAround(point), &Clip::hasHandler);
 }
 
 // The way up is fixed, and kept alive, before any handler runs: one may remove its own clip.

@@ -273,6 +273,12 @@ Script iconFrame(Item item, int frame) {
     return [item, frame](const Cue& cue) { cue.level.strip().icon(item).gotoAndStop(frame); };
 }
 
+Script inIcon(Item item, Script script) {
+    return [item, script = std::move(script)](const Cue& cue) {
+        script({cue.level, cue.level.strip().icon(item), cue.leftView});
+    };
+}
+
 Script showIcon(Item item) {
     return [item](const Cue& cue) { cue.level.strip().showIcon(item, true); };
 }
@@ -283,6 +289,10 @@ Script hideIcon(Item item) {
 
 Script clearGlows() {
     return [](const Cue& cue) { cue.level.strip().clearGlows(); };
+}
+
+Script hideStrip() {
+    return [](const Cue& cue) { cue.level.strip().hide(); };
 }
 
 // ----- The shell

@@ -99,10 +99,15 @@ Script consume(Item item);
 /// The same for an item that has served, and sets the flag that records it.
 Script discard(Item item, Flag discarded);
 Script iconFrame(Item item, int frame);
+/// Runs the script on the item's icon, so that its paths start there. An icon keeps its frames
+/// whatever the view, so the script may pose it like the item's panel.
+Script inIcon(Item item, Script script);
 /// Shows the icon of an item that was lent. Does nothing if the item has left the strip.
 Script showIcon(Item item);
 Script hideIcon(Item item);
 Script clearGlows();
+/// Takes the strip and its arrows away for good, as the level ends.
+Script hideStrip();
 
 // ----- The shell
 

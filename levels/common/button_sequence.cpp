@@ -3,6 +3,11 @@
 #include <memory>
 
 namespace levels {
+namespace {
+
+constexpr Duration darkensAfter = 300ms;
+
+}  // namespace
 
 ButtonSequence::operator Script() const {
     const Script darken = after(darkensAfter, showFrames(buttons, std::vector(buttons.size(), 1)));

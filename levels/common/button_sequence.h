@@ -14,7 +14,6 @@ struct ButtonSequence {
     std::vector<int> order;  ///< Buttons count from 1.
     Flag entered;            ///< Set by the order's last press, whatever the gate says.
     Condition gate;
-    Duration darkensAfter = 300ms;
     Script onSolved;
 
     operator Script() const;

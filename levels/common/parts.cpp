@@ -15,9 +15,9 @@ StateMarker::operator Part() const {
 }
 
 OpenerDoor::operator Part() const {
-    return {symbol,
-            {{1, on(event, opener, when(!unless, {set(sets), showFrame(itself, 2)}))},
-             {2, {offer(offers), whenOpen}}}};
+    return {
+        symbol,
+        {{1, onPress(opener, {set(sets), showFrame(itself, 2)})}, {2, {offer(offers), whenOpen}}}};
 }
 
 LockedContainer::operator Part() const {
@@ -54,13 +54,6 @@ PlayedAnimation::operator Part() const {
 UseTargetHolder::operator Part() const {
     Script script;
     for (const Path& target : targets) script = {script, useTarget(target)};
-    for (const Marker& marker : markers) script = {script, showIf(marker.clip, marker.shownBy)};
-    return {symbol, {{1, {script, then}}}};
-}
-
-InertButtonSet::operator Part() const {
-    Script script;
-    for (const Path& button : buttons) script = {script, onClick(button, {})};
     return {symbol, {{1, script}}};
 }
 

@@ -45,9 +45,7 @@ struct StateMarker {
 struct OpenerDoor {
     std::string symbol;
     Path opener;
-    Pointer event = Pointer::Press;
-    Condition unless = never();  ///< The opener does nothing while this holds.
-    std::vector<Flag> sets;      ///< Set by the opener.
+    std::vector<Flag> sets;  ///< Set by the opener.
     std::vector<Item> offers;
     Script whenOpen;
 
@@ -116,25 +114,10 @@ struct PlayedAnimation {
     operator Part() const;
 };
 
-/// A clip that carries use targets on its first frame and shows a marker for each use made.
+/// A clip that carries use targets on its first frame.
 struct UseTargetHolder {
-    struct Marker {
-        Path clip;
-        Flag shownBy;
-    };
-
     std::string symbol;
     Paths targets;
-    std::vector<Marker> markers;
-    Script then;
-
-    operator Part() const;
-};
-
-/// Children that look like buttons and do nothing when clicked.
-struct InertButtonSet {
-    std::string symbol = "inObj2";
-    Paths buttons = numbered("knife", 5);
 
     operator Part() const;
 };

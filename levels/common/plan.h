@@ -52,10 +52,11 @@ struct View {
 /// The view that an opening exit door leads to, which ends the level.
 View completion(std::string label, Poses poses = {});
 
+/// A way from one room to another, by the arrow on that side of the screen. Each side has one
+/// arrow, shown in the rooms that it leads out of.
 struct RoomArrow {
     enum class Side { Left, Right };
 
-    std::string name;
     Side side;
     std::string from;
     std::string to;

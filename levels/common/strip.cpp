@@ -14,6 +14,7 @@ constexpr Point previousArrowPosition{1216, 110};
 constexpr Point nextArrowPosition{1216, 683};
 constexpr Point parkingPosition{0.45, -428.6};
 constexpr double iconScale = 0.9;
+constexpr const char* countLabel = "txt";
 
 /// Where a slot stands, by its place from the top of the page. Later pages lie below the stage.
 Point slotPosition(int place) {
@@ -24,15 +25,16 @@ Point slotPosition(int place) {
 }  // namespace
 
 Strip::Strip(Clip& level, const Plan& plan, const std::function<void(Item)>& onIconPress)
-    : plan_(plan), style_(plan.variant.strip) {
+    : plan_(plan),
+      style_(plan.variant.strip),
+      board_(addHud(level, "strip", plan.variant.names.strip, stripPosition)) {
     const Variant::Names& names = plan.variant.names;
-    Clip& board = addHud(level, "strip", names.strip, stripPosition);
     for (const Path& name : numbered(names.slot, style_.capacity)) {
-        slots_.push_back({&addHud(board, "slot", name), {}});
+        slots_.push_back({&addHud(board_, "slot", name), {}});
     }
     for (const Item item : plan.items) {
         const std::string name = names.icon + std::to_string(item.id);
-        Clip& icon = board.addChild(
+        Clip& icon = board_.addChild(
             level.scene().stage().art().symbol(plan.art + "/icons.svg#" + name), name);
         icon.addChildBehind(hudSymbol(icon, "icon-pad"), "");
         icon.setScaleX(iconScale);
@@ -117,6 +119,18 @@ void Strip::showIcon(Item item, bool shown) {
     icon(item).setVisible(shown && holds(item));
 }
 
+void Strip::showCount(Item item, int count) {
+    icon(item).child(countLabel).setText(std::to_string(count));
+}
+
+void Strip::hide() {
+    board_.setVisible(false);
+    for (const Arrow& arrow : {previous_, next_}) {
+        arrow.button->setVisible(false);
+        arrow.blocker->setVisible(false);
+    }
+}
+
 void Strip::glow(Item item) {
     clearGlows();
     icon(item).setGlow(style_.iconGlow);
@@ -150,7 +164,7 @@ void Strip::layOut(double dimmed) {
     const auto enable = [&](const Arrow& arrow, bool leadsOn) {
         const bool enabled = leadsOn || !style_.disablesArrows;
         arrow.button->setAlpha(enabled ? 1 : dimmed);
-        arrow.blocker->setVisible(!enabled);
+        arrow.blocker->setVisible(!enabled && arrow.button->visible());
     };
     enable(previous_, page_ > 0);
     enable(next_, moreBelow && page_ < style_.lastPage);

@@ -42,6 +42,10 @@ public:
     void compact();
     /// The icon of an item without a slot stays hidden.
     void showIcon(Item item, bool shown);
+    /// Writes the number on the item's icon, whose art has a text child named `txt` for it.
+    void showCount(Item item, int count);
+    /// Takes the strip and its arrows off the screen for good, as the level ends.
+    void hide();
 
     /// Moves the selection glow to the item's icon and slot.
     void glow(Item item);
@@ -63,6 +67,7 @@ private:
 
     const Plan& plan_;
     const Variant::Strip& style_;
+    Clip& board_;
     std::vector<Slot> slots_;
     std::map<Item, Clip*> icons_;
     Arrow previous_{};

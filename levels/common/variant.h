@@ -24,6 +24,8 @@ struct Variant {
         std::string busyCover = "stop_mc";
         std::string nextBlocker = "next_hit";
         std::string prevBlocker = "prev_hit";
+        std::string leftArrow = "prev_btn";
+        std::string rightArrow = "next_btn";
     };
 
     /// What each entry of the first room does. The first pass of a play also starts the timer.

@@ -23,11 +23,20 @@ Views::Views(Level& level)
         level_.scene().after(delay, [this] { goBack(); });
     });
     for (const RoomArrow& arrow : level.plan().arrows) {
-        const bool left = arrow.side == RoomArrow::Side::Left;
-        addHud(level.clip(), left ? "arrow-left" : "arrow-right", arrow.name,
-               left ? leftArrowPosition : rightArrowPosition)
-            .on(Pointer::Press, "room", [this, &arrow](Clip&) { show(arrow.to); });
+        if (!arrows_.contains(arrow.side)) arrows_.emplace(arrow.side, addArrow(arrow.side));
     }
+}
+
+Views::Arrow Views::addArrow(RoomArrow::Side side) {
+    const Variant::Names& names = level_.variant().names;
+    const bool left = side == RoomArrow::Side::Left;
+    Clip& button = addHud(level_.clip(), left ? "arrow-left" : "arrow-right",
+                          left ? names.leftArrow : names.rightArrow,
+                          left ? leftArrowPosition : rightArrowPosition);
+    button.on(Pointer::Press, "room", [this, side](Clip&) {
+        if (const RoomArrow* way = arrows_.at(side).shown) show(way->to);
+    });
+    return {&button};
 }
 
 void Views::show(std::string_view label) {
@@ -59,8 +68,13 @@ void Views::arrangeButtons(const View& view) {
     inCloseUp_ = view.kind == View::Kind::CloseUp;
     restoreBack();
     if (inCloseUp_ && level_.variant().navigation.arrowsStayInCloseUps) return;
-    for (const RoomArrow& arrow : level_.plan().arrows) {
-        level_.clip().child(arrow.name).setVisible(arrow.from == view.label);
+    const std::vector<RoomArrow>& ways = level_.plan().arrows;
+    for (auto& [side, arrow] : arrows_) {
+        const auto way = std::ranges::find_if(ways, [&, side = side](const RoomArrow& candidate) {
+            return candidate.side == side && candidate.from == view.label;
+        });
+        arrow.shown = way == ways.end() ? nullptr : &*way;
+        arrow.button->setVisible(arrow.shown != nullptr);
     }
 }
 

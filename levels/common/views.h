@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +31,18 @@ public:
     void catchUpWith(const std::function<void()>& lateAction);
 
 private:
+    struct Arrow {
+        Clip* button;
+        const RoomArrow* shown = nullptr;  ///< The way that a press takes.
+    };
+
+    Arrow addArrow(RoomArrow::Side side);
     void goBack();
     void arrangeButtons(const View& view);
 
     Level& level_;
     Clip& back_;
+    std::map<RoomArrow::Side, Arrow> arrows_;
     const View* current_ = nullptr;
     std::vector<std::string> backStack_;
     bool inCloseUp_ = false;

@@ -28,7 +28,7 @@ Plan plan() {
         .rules = rules(),
         .panels = panels(),
         .parts = parts() + locks(),
-        .onPickUp = {hideTakenCloth("panel8_mc.box"), hideTakenCloth("inventory.obj20")},
+        .onPickUp = {hideTakenCloth("panel8_mc.box"), inIcon(tapedBox, hideTakenCloth(itself))},
     };
 }
 

@@ -18,7 +18,7 @@ Plan plan() {
         // clang-format on
         .views = kitchenViews() + diningRoomViews(),
         // The way there is through the kitchen's door.
-        .arrows = {{"button1room", RoomArrow::Side::Left, "room2", "room1"}},
+        .arrows = {{RoomArrow::Side::Left, "room2", "room1"}},
         .rules = rules(),
         .panels = panels(),
         .parts = parts(),

@@ -31,14 +31,13 @@ Script pourInto(const Path& panel) {
 
 /// The remote's icon shows what its panel did: the lid off, and each battery that is in.
 Script mirrorRemote() {
-    const Path icon = "storagebox.stobj10.re";
-    const auto mark = [&](const char* marker, Flag fitted) {
-        return when(fitted, setAlpha(icon + marker, 1), setAlpha(icon + marker, 0));
+    const auto mark = [](const Path& battery, Flag fitted) {
+        return when(fitted, setAlpha(battery, 1), setAlpha(battery, 0));
     };
-    return {
-        when(onFrame(remoteInPanel, 2), {showFrame(icon, 2), mark(".panelth1", firstBatteryFitted),
-                                         mark(".panelth2", secondBatteryFitted)}),
-        when(onFrame(remoteInPanel, 3), showFrame(icon, 3))};
+    const Script lidOff = {showFrame("re", 2), mark("re.panelth1", firstBatteryFitted),
+                           mark("re.panelth2", secondBatteryFitted)};
+    return {when(onFrame(remoteInPanel, 2), inIcon(deadRemote, lidOff)),
+            when(onFrame(remoteInPanel, 3), inIcon(deadRemote, showFrame("re", 3)))};
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ Plan plan() {
                   {"radvar"}, {"radvar1"}, {"padvar"}, {"mixvar"}, {"gamestart"}},
         // clang-format on
         .views = kitchenViews() + gardenRoomViews(),
-        .arrows = {{"next_btn", RoomArrow::Side::Right, "bg1", "bg2"},
-                   {"prev_btn", RoomArrow::Side::Left, "bg2", "bg1"}},
+        .arrows = {{RoomArrow::Side::Right, "bg1", "bg2"}, {RoomArrow::Side::Left, "bg2", "bg1"}},
         .rules = rules(),
         .panels = panels(),
         .containers = containers(),

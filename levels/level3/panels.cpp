@@ -16,32 +16,28 @@ Panel panel(int number, Item item, Script onClose = {}, Script onOpen = {}) {
 
 // Closing a panel makes the item's icon look like it.
 
-Path inIcon(Item item, const Path& child) {
-    return "storagedevice.stobj" + std::to_string(item.id) + '.' + child;
-}
-
 Script mirrorBasket() {
     std::vector<Script> steps;
     for (const Item egg : items(eggsToFind)) {
-        steps.push_back(when(inBasket(egg), show(inIcon(basket, "begg" + std::to_string(egg.id)))));
+        steps.push_back(when(inBasket(egg), show("begg" + std::to_string(egg.id))));
     }
-    return steps;
+    return inIcon(basket, steps);
 }
 
 Script mirrorPump() {
     return when(blownUp(1) || blownUp(2) || blownUp(3) || blownUp(4),
-                {showFrame(inIcon(pump, "puma"), 5), showBlownUp(inIcon(pump, "puma.afs"))});
+                inIcon(pump, {showFrame("puma", 5), showBlownUp("puma.afs")}));
 }
 
 Script mirrorPot() {
-    const Path plant = inIcon(flowerPot, "stobj591");
-    return {when(sown, showFrame(plant, 3)), when(watered, showFrame(plant, 8)),
-            when(carrotGrown, showFrame(plant, 10))};
+    const Path plant = "stobj591";
+    return inIcon(flowerPot, {when(sown, showFrame(plant, 3)), when(watered, showFrame(plant, 8)),
+                              when(carrotGrown, showFrame(plant, 10))});
 }
 
-Panel twistEgg(int number, Item egg, Flag open, Paths pieces, const std::vector<int>& frames) {
-    for (Path& piece : pieces) piece = inIcon(egg, piece);
-    return panel(number, egg, when(open, showFrames(pieces, frames)));
+Panel twistEgg(int number, Item egg, Flag open, const Paths& pieces,
+               const std::vector<int>& frames) {
+    return panel(number, egg, when(open, inIcon(egg, showFrames(pieces, frames))));
 }
 
 }  // namespace

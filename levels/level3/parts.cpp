@@ -191,9 +191,7 @@ Part hen(std::string symbol, Script done) {
 
 Part stableDoor() {
     return TimedAnimation{
-        .symbol = "wedawsrf_2786",
-        .run = {2, 3, beat},
-        .then = {escape(), hide("/prev_inv"), hide("/next_inv"), hide("/storagedevice")}};
+        .symbol = "wedawsrf_2786", .run = {2, 3, beat}, .then = {escape(), hideStrip()}};
 }
 
 Parts devices() {

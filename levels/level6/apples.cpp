@@ -19,7 +19,7 @@ Path hollowClip(int hollow) {
 
 void changeStack(Level& level, int apples) {
     const int held = level.counter(applesHeld) += apples;
-    level.strip().icon(appleStack).child("txt").setText(std::to_string(held));
+    level.strip().showCount(appleStack, held);
 }
 
 void addToStack(const Cue& cue) {

@@ -94,7 +94,7 @@ std::vector<Panel> panels() {
         panel(3, tin, taken(note)),
         panel(4, note, taken(screwdriver)),
         panel(5, hotBurger, taken(knife)),
-        panel(6, basket, allTaken(fruit), hideTaken(fruit, "storagedevice.stobj17")),
+        panel(6, basket, allTaken(fruit), inIcon(basket, hideTaken(fruit))),
         panel(7, apple, taken(applePip)),
         panel(8, peach, taken(peachStone)),
         panel(9, lemon, taken(lemonPip)),

@@ -5,6 +5,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using Items = Pantry;
+using Names = Variant::Names;
 
 TEST_F(Items, AFullStripLeavesTheItemLyingUnlessItFreesItsContainer) {
     prepare(variants::level1());
@@ -152,6 +153,40 @@ TEST_F(Items, SelectionFlagsOfExaminedItemsStaySet) {
     for (const Item item : {key, tin, coin}) take(item);
     for (const Item item : {key, tin, coin}) select(item);
     EXPECT_THAT(level->flags().allSet(), ElementsAre("h2", "h3", "n1", "n2", "n3", "panel"));
+}
+
+TEST_F(Items, AScriptReachesAnIconByItsItemEvenAfterItsViewIsLeft) {
+    prepare(variants::level3());
+    plan.rules = {{.item = key, .then = after(600ms, inIcon(tin, hide("mark")))}};
+    start();
+    take(key);
+    take(tin);
+    tap("hit1");
+    select(key);
+    tap("drawer");
+    tap("back_btn");
+    wait(600ms);
+    EXPECT_FALSE(level->strip().icon(tin).child("mark").visible());
+
+    level->strip().showCount(tin, 7);
+    EXPECT_EQ(level->strip().icon(tin).child("txt").text(), "7");
+}
+
+TEST_F(Items, TheStripTakenAwayAtTheEndStaysAway) {
+    for (const Variant& variant : {variants::level3(), variants::levels8and9()}) {
+        SCOPED_TRACE(variant.names.nextBlocker);
+        prepare(variant);
+        plan.views[1].then = {escape(), hideStrip()};
+        start();
+        for (const Item item : items(6)) take(item);
+        tap("hit1");
+        level->consume(key);
+        const Names& names = variant.names;
+        for (const Path& name :
+             Paths{names.strip, "prev_inv", "next_inv", names.prevBlocker, names.nextBlocker}) {
+            EXPECT_FALSE(clip(name).visible()) << name;
+        }
+    }
 }
 
 }  // namespace

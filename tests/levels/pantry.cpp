@@ -31,10 +31,12 @@ std::string views(const std::string& pickUp) {
 }
 
 std::string icons(const std::string& prefix) {
+    const std::string drawing =
+        "<circle cx='50' cy='50' r='5'/><g data-name='txt'><text>0</text></g>"
+        "<g data-name='mark'><circle r='5'/></g>";
     std::string body;
-    for (const Path& id : numbered(prefix, itemCount)) {
-        body += "<g id='" + id + "'><circle cx='50' cy='50' r='5'/></g>";
-    }
+    for (const Path& id : numbered(prefix, itemCount))
+        body += "<g id='" + id + "'>" + drawing + "</g>";
     return svg(body);
 }
 

@@ -18,7 +18,7 @@ inline constexpr Flag opened{"open1"}, clueSeen{"open2"};
 ///
 /// "room" holds `hit1`, `drawer` (a picture) and a pick-up clip for each of sixteen items;
 /// "near" holds `hit1`, `drawer` (class "part", four frames), `lock` (class "widget") and a second
-/// pick-up clip for item 1. `panel1` holds `close1`.
+/// pick-up clip for item 1. `panel1` holds `close1`. Each icon holds a count, `txt`, and `mark`.
 class Pantry : public ::testing::Test, private shell::LevelHost {
 protected:
     /// The plan that start() plays; a test adds what it needs first.

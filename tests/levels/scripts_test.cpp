@@ -127,13 +127,5 @@ TEST_F(Scripts, TilesSwapInPairsAndAFirstPickSolvesOnlyWhereItIsTested) {
     }
 }
 
-TEST_F(Scripts, InertButtonsLookLikeButtons) {
-    prepare(variants::level1());
-    plan.parts[1] = InertButtonSet{.symbol = "widget", .buttons = numbered("s", 3)};
-    start();
-    tap("hit1");
-    EXPECT_TRUE(clip("lock.s3").buttonMode());
-}
-
 }  // namespace
 }  // namespace levels::test
