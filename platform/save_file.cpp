@@ -20,27 +20,40 @@ bool isPresent(const fs::path& file) {
 fs::path unusedNameBeside(const fs::path& file) {
     for (int number = 1;; ++number) {
         fs::path name = file.string() + ".damaged-" + std::to_string(number);
-        if (!isPresent(name)) return name;
+        std::error_code ignored;
+        if (!fs::exists(fs::symlink_status(name, ignored))) return name;
     }
 }
 
 }  // namespace
 
-SaveFile::SaveFile(const fs::path& folder) : file_(folder / "Vorns.toml") {
-    if (!isPresent(file_)) return;
+SaveFile::SaveFile(const fs::path& folder) : folder_(folder), file_(folder / "Vorns.toml") {
+    if (!isPresent(folder_)) return;
     try {
-        read();
-    } catch (const FileError& error) {
-        setAside(error.what());
+        values_ = readStored();
+    } catch (const UnreadableFile& error) {
+        saveLeftAlone_ = true;
+        logLine(std::string("cannot save: ") + error.what() +
+                "; it is left as it is, and this game is not saved");
     }
 }
 
-void SaveFile::read() {
-    for (const auto& [key, node] : readToml(file_)) {
-        const auto number = node.value_exact<std::int64_t>();
-        if (number && *number >= 0 && std::in_range<std::int32_t>(*number)) {
-            values_.emplace(key.str(), static_cast<std::int32_t>(*number));
+SaveFile::Values SaveFile::readStored() {
+    if (!isPresent(file_)) return {};
+    try {
+        Values stored;
+        for (const auto& [key, node] : readToml(file_)) {
+            const auto number = node.value_exact<std::int64_t>();
+            if (number && *number >= 0 && std::in_range<std::int32_t>(*number)) {
+                stored.emplace(key.str(), static_cast<std::int32_t>(*number));
+            }
         }
+        return stored;
+    } catch (const UnreadableFile&) {
+        throw;
+    } catch (const FileError& error) {
+        setAside(error.what());
+        return {};
     }
 }
 
@@ -64,19 +77,25 @@ void SaveFile::set(std::string_view key, std::int32_t value) {
 }
 
 void SaveFile::flush() {
+    if (saveLeftAlone_) return;  // As was said at the start.
+    if (!damagedSaveInTheWay_) {
+        try {
+            write();
+        } catch (const FileError& error) {
+            logLine(std::string("cannot save: ") + error.what());
+        }
+    }
     if (damagedSaveInTheWay_) {
         logLine("cannot save: the damaged " + file_.string() + " is in the way");
-        return;
     }
+}
+
+void SaveFile::write() const {
     toml::table table;
     for (const auto& [key, value] : values_) table.insert(key, value);
     std::ostringstream text;
     text << table << '\n';
-    try {
-        replaceFile(file_, text.str());
-    } catch (const FileError& error) {
-        logLine(std::string("cannot save: ") + error.what());
-    }
+    replaceFile(file_, text.str());
 }
 
 }  // namespace platform

@@ -4,16 +4,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
 
+#include "tests/support/bad_files.h"
 #include "tests/support/eventually.h"
 #include "tests/support/temp_dir.h"
 
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
+using support::Reading;
 using testing::HasSubstr;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
@@ -78,6 +82,79 @@ TEST(SaveFile, AFailedFlushIsLoggedAndTheNextWritesEverything) {
     std::filesystem::remove(folder);
     save.flush();
     EXPECT_EQ(SaveFile(folder).get("gameScore1"), 1);
+}
+
+/// Plays as another user, where root would read what the player may not. Does nothing where
+/// the test does not run as root.
+class AsAnotherUser {
+public:
+    explicit AsAnotherUser(bool needed) : switching_(needed && geteuid() == 0) {
+        if (switching_) {
+            EXPECT_TRUE(setegid(nobody) == 0 && seteuid(nobody) == 0) << "cannot switch";
+        }
+    }
+    ~AsAnotherUser() {
+        if (switching_ && (seteuid(0) != 0 || setegid(0) != 0)) std::abort();
+    }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+
+private:
+    static constexpr uid_t nobody = 65534;
+    bool switching_;
+};
+
+/// Ends the test if it has not ended within so many seconds.
+class Deadline {
+public:
+    explicit Deadline(unsigned seconds) { alarm(seconds); }
+    ~Deadline() { alarm(0); }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+};
+
+TEST(SaveFile, WhatLiesInItsPlaceNeverHangsItCrashesItNorIsLost) {
+    const Deadline deadline(120);  // For a read that waits for ever.
+    for (const support::BadFile& bad : support::badFiles()) {
+        SCOPED_TRACE(bad.name);
+        const support::TempDir folder;
+        const fs::path file = folder.path() / "Vorns.toml";
+        bad.lay(file, "gameScore1 = 5\n");
+        const std::string before = support::identity(file);
+
+        CaptureStderr();
+        {
+            const AsAnotherUser player(bad.refusedOnlyToOthers);
+            SaveFile save(folder.path());
+            EXPECT_EQ(save.get("gameScore1"),
+                      bad.reading == Reading::ReadThrough ? std::optional(5) : std::nullopt);
+            save.set("timeCount1", 9);
+            save.flush();
+            save.flush();
+        }
+        const std::string said = GetCapturedStderr();
+
+        const fs::path aside = folder.path() / "Vorns.toml.damaged-1";
+        switch (bad.reading) {
+            case Reading::Damaged:
+                EXPECT_THAT(said, HasSubstr(aside.string()));
+                EXPECT_EQ(support::identity(aside), before);
+                EXPECT_EQ(SaveFile(folder.path()).get("timeCount1"), 9);
+                break;
+            case Reading::LeftAlone:
+                EXPECT_THAT(said, HasSubstr("cannot save: " + file.string()));
+                EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+                EXPECT_EQ(support::identity(file), before);
+                EXPECT_FALSE(fs::exists(fs::symlink_status(aside)));
+                break;
+            case Reading::ReadThrough:
+                EXPECT_EQ(said, "");
+                EXPECT_EQ(support::identity(file), before);
+                EXPECT_EQ(SaveFile(folder.path()).get("gameScore1"), 5);
+                EXPECT_EQ(SaveFile(folder.path()).get("timeCount1"), 9);
+                break;
+        }
+    }
 }
 
 constexpr int keyCount = 40;
