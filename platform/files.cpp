@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <glib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -94,6 +96,12 @@ std::string writeTemporary(const fs::path& target, std::string_view content) {
     return name;
 }
 
+bool isTemporaryOf(const std::string& name, const std::string& prefix) {
+    return name.size() == prefix.size() + temporaryLetters && name.starts_with(prefix) &&
+           std::all_of(name.begin() + std::ssize(prefix), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
 }  // namespace
 
 std::string readFile(const fs::path& file, std::size_t largest) {
@@ -139,6 +147,44 @@ void replaceFile(const fs::path& file, std::string_view content) {
         throw FileError(target.string() + ": " + why);
     }
     syncFolder(folder);
+}
+
+void removeLeftovers(const fs::path& file) {
+    fs::path target;
+    try {
+        target = finalTarget(file);
+    } catch (const FileError&) {
+        return;  // A loop of links leads to no file, and so to no leftovers.
+    }
+    const std::string prefix = target.filename().string() + std::string(temporaryMark);
+    std::error_code error;
+    for (fs::directory_iterator entry(folderOf(target), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;  // What cannot be looked at or removed is left.
+        if (isTemporaryOf(entry->path().filename(), prefix) &&
+            entry->symlink_status(ignored).type() == fs::file_type::regular) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
+}
+
+FileLock::FileLock(const fs::path& file)
+    : descriptor_(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+    // One made by another player, or on a disk mounted read-only, locks as well.
+    if (descriptor_ < 0 && (errno == EACCES || errno == EROFS)) {
+        descriptor_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (descriptor_ < 0) throw FileError(file.string() + ": " + lastError());
+    while (flock(descriptor_, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        const std::string why = lastError();
+        close(descriptor_);
+        throw FileError(file.string() + ": " + why);
+    }
+}
+
+FileLock::~FileLock() {
+    close(descriptor_);
 }
 
 }  // namespace platform

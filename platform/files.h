@@ -31,4 +31,21 @@ std::string readFile(const std::filesystem::path& file, std::size_t largest = la
 /// be. Throws FileError.
 void replaceFile(const std::filesystem::path& file, std::string_view content);
 
+/// Removes what replaceFile(file) left beside it when it was stopped midway, and nothing else. For
+/// a caller that holds the file's lock, so that no replaceFile of it is under way.
+void removeLeftovers(const std::filesystem::path& file);
+
+/// An exclusive lock on `file`, made if need be, held for the lifetime of this: a lock between
+/// processes, which waits while another holds it. Throws FileError.
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path& file);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
 }  // namespace platform

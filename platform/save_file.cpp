@@ -25,12 +25,27 @@ fs::path unusedNameBeside(const fs::path& file) {
     }
 }
 
+fs::path lockBeside(const fs::path& file) {
+    return file.string() + ".lock";
+}
+
+/// Reading needs no lock where none can be made, since nothing can be written there either.
+std::optional<FileLock> lockForReading(const fs::path& file) {
+    try {
+        return std::optional<FileLock>(std::in_place, lockBeside(file));
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 SaveFile::SaveFile(const fs::path& folder) : folder_(folder), file_(folder / "Vorns.toml") {
     if (!isPresent(folder_)) return;
     try {
-        values_ = readStored();
+        const std::optional<FileLock> lock = lockForReading(file_);
+        if (lock) removeLeftovers(file_);
+        values_ = known_ = readStored();
     } catch (const UnreadableFile& error) {
         saveLeftAlone_ = true;
         logLine(std::string("cannot save: ") + error.what() +
@@ -66,6 +81,20 @@ void SaveFile::setAside(const std::string& why) {
             (error ? "cannot be renamed: " + error.message() : "is kept as " + aside.string()));
 }
 
+// A key that another game has stored since this one last read the save keeps that game's value:
+// nothing stored is replaced by a value that was set without seeing it. Every other key takes
+// this game's value, which was set knowing what was stored.
+SaveFile::Values SaveFile::mergedWith(Values stored) const {
+    for (const auto& [key, value] : values_) {
+        const auto there = stored.find(key);
+        const auto seen = known_.find(key);
+        const bool storedElsewhere =
+            there != stored.end() && (seen == known_.end() || seen->second != there->second);
+        if (!storedElsewhere) stored.insert_or_assign(key, value);
+    }
+    return stored;
+}
+
 std::optional<std::int32_t> SaveFile::get(std::string_view key) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return std::nullopt;
@@ -80,7 +109,7 @@ void SaveFile::flush() {
     if (saveLeftAlone_) return;  // As was said at the start.
     if (!damagedSaveInTheWay_) {
         try {
-            write();
+            writeMerged();
         } catch (const FileError& error) {
             logLine(std::string("cannot save: ") + error.what());
         }
@@ -90,12 +119,21 @@ void SaveFile::flush() {
     }
 }
 
-void SaveFile::write() const {
+void SaveFile::writeMerged() {
+    std::error_code ignored;  // The lock below fails too, and says why.
+    fs::create_directories(folder_, ignored);
+    const FileLock lock(lockBeside(file_));
+    const Values stored = readStored();
+    if (damagedSaveInTheWay_) return;
+
+    Values next = mergedWith(stored);
     toml::table table;
-    for (const auto& [key, value] : values_) table.insert(key, value);
+    for (const auto& [key, value] : next) table.insert(key, value);
     std::ostringstream text;
     text << table << '\n';
     replaceFile(file_, text.str());
+    values_ = next;
+    known_ = std::move(next);
 }
 
 }  // namespace platform
