@@ -2,21 +2,18 @@
 
 #include <toml++/toml.h>
 
+#include <cstddef>
 #include <filesystem>
-#include <string>
 
 #include "platform/files.h"
 
 namespace platform {
 
-/// Throws FileError, which gives the line if the file is not TOML.
-inline toml::table readToml(const std::filesystem::path& file) {
-    try {
-        return toml::parse(readFile(file));
-    } catch (const toml::parse_error& error) {
-        throw FileError(file.string() + ':' + std::to_string(error.source().begin.line) + ": " +
-                        std::string(error.description()));
-    }
-}
+/// Far above any save or settings file.
+inline constexpr std::size_t largestTomlFile = std::size_t{1} << 20;
+
+/// Throws FileError, which gives the line if the file is not TOML or nests too deeply, and
+/// UnreadableFile if it cannot be read (see readFile).
+toml::table readToml(const std::filesystem::path& file);
 
 }  // namespace platform

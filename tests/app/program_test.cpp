@@ -1,6 +1,7 @@
 // The real program, in a real window.
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "tests/app/twin.h"
+#include "tests/support/bad_files.h"
 #include "tests/support/eventually.h"
 #include "tests/support/process.h"
 #include "tests/support/virtual_screen.h"
@@ -156,6 +158,23 @@ TEST_F(Program, SaysWhyItCannotStart) {
         Process game = start(words);
         EXPECT_EQ(game.exitStatus(), 1) << message;
         EXPECT_THAT(game.errors(), HasSubstr(message));
+    }
+}
+
+TEST_F(Program, NamesTheSettingsFileItCannotTakeAndWhy) {
+    for (const support::BadFile& bad : support::badFiles()) {
+        if (bad.refusedOnlyToOthers && geteuid() == 0) continue;
+        const support::TempDir place;
+        const std::string file = place.path() / "mine.toml";
+        bad.lay(file, "[links]\nrate = 'https://a'\n");
+        Process game = start({LATCH_PROGRAM, "--settings", file});
+        EXPECT_EQ(game.exitStatus(), 1) << bad.name;
+        if (bad.settingsReason.empty()) {
+            expectOneLine(game.errors(), "no display");
+        } else {
+            expectOneLine(game.errors(), file);
+            EXPECT_THAT(game.errors(), HasSubstr(bad.settingsReason)) << bad.name;
+        }
     }
 }
 
