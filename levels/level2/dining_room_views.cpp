@@ -73,7 +73,7 @@ std::vector<View> diningRoomViews() {
         {.label = "zss4",
          .parent = "room2",
          .controls = {offer(moonTile), onClick("tha", {showFrame("tha", 2), set(till.open)})},
-         .poses = Poses{{"hty", 2, batteryCupboard.shown}, {"tha", 2, till.shown}} +
+         .poses = Poses{{"hty", 2, batteryCupboard.open}, {"tha", 2, till.shown}} +
                   tileBox("matchbox") + drawer("opnum1") + Poses{{"opnum1", 1, drawerPushedShut}}},
 
         {.label = "zss5",
