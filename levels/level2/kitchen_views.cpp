@@ -32,8 +32,9 @@ Pose fridgePicture() {
     return {fridgeOpen, {showFrame("cupboard8", 2), when(taken(iceBlock), hide("cupboard8.ice"))}};
 }
 
+/// The open door without its way through, which only the door's own close-up has.
 Pose doorPicture() {
-    return {"doo", 3, kitchenDoorOpen};
+    return {kitchenDoorOpen, {showFrame("doo", 3), hide("doo.firstroomopendoorhit")}};
 }
 
 View kitchen() {
