@@ -16,6 +16,11 @@ Poses carvingPlace(int carvedFrame) {
             {"meetplates_mc", carvedFrame, chickenCarved}};
 }
 
+/// The carving place in the wider views, with the key in the carved bird until it is taken.
+Poses carvingPlaceCopy() {
+    return carvingPlace(4) + Poses{hideTaken(doorKey, "meetplates_mc")};
+}
+
 Script stovePicture(Duration delay) {
     return afterIfStill(delay,
                         {when(stoveLit, showFrame("own", 2)), when(panOnStove, showFrame("own", 3)),
@@ -48,7 +53,7 @@ std::vector<View> views() {
                          {showFrame("tiles_mc", 7), hide("wall_mc.f2_mc"), hide("wall_mc.f4_mc")}},
                         {"fdraw_mc", 2, boxDrawerOpen},
                         {"no_mc", 2, paperDrawerOpen}} +
-                  fridge() + carvingPlace(4),
+                  fridge() + carvingPlaceCopy(),
          .then = stovePicture(0ms)},
 
         opener("page1", "bg1", "bdn1_mc", boxDrawerOpen),
@@ -74,7 +79,7 @@ std::vector<View> views() {
                               when(handleFitted, showFrame("refre", 4), showFrame("refre", 2))),
                       offer({battery, carvingBoard}), link("stov_mc", "page3"),
                       link("chiken_mc", "page5"), link("cup", "page8")},
-         .poses = fridge() + Poses{{"nodraw1_mc", 2, paperDrawerOpen}} + carvingPlace(4),
+         .poses = fridge() + Poses{{"nodraw1_mc", 2, paperDrawerOpen}} + carvingPlaceCopy(),
          .then = stovePicture(10ms)},
 
         // ----- The door's side

@@ -28,11 +28,19 @@ Poses drawer(const Path& clip) {
             {clip, 1, taken(crossTile)}};
 }
 
+/// The safe's cover drops again between visits, unless the safe has been unlocked and the tile
+/// beside it taken.
+Condition safeStaysUncovered() {
+    return safeUnlocked && taken(heartTile);
+}
+
+/// As its close-up will show it next: with the cover down, or the safe open.
 Poses sideboardPicture() {
+    const Condition uncovered = safeStaysUncovered() || safeSeenEmpty;
     return {hideTaken({secondBattery, heartTile}, "tv"),
             {"tv", 2, sideboardOpen},
-            {"tv", 3, safeUncovered},
-            standsOpen("tv.ttv", safeUnlocked, {diamondTile})};
+            {"tv", 3, uncovered},
+            standsOpen("tv.ttv", uncovered, {diamondTile})};
 }
 
 }  // namespace
@@ -50,14 +58,12 @@ std::vector<View> diningRoomViews() {
                         {"ed", 3, exitOpen}} +
                   drawer("numcc") + tileBox("puz") + sideboardPicture()},
 
-        // The safe's cover drops again between visits, unless the safe has been unlocked and the
-        // tile beside it taken.
         {.label = "zss1",
          .parent = "room2",
          .controls = onClick("ddh", {set(sideboardOpen), showFrame("dd", 2)}),
          .poses = {{"dd", 3, safeUncovered},
                    {"dd", 2, sideboardOpen},
-                   {"dd", 3, safeUnlocked && taken(heartTile)},
+                   {"dd", 3, safeStaysUncovered()},
                    {"dd", 2, safeSeenEmpty}}},
 
         {.label = "zss2",
@@ -73,7 +79,7 @@ std::vector<View> diningRoomViews() {
         {.label = "zss4",
          .parent = "room2",
          .controls = {offer(moonTile), onClick("tha", {showFrame("tha", 2), set(till.open)})},
-         .poses = Poses{{"hty", 2, batteryCupboard.shown}, {"tha", 2, till.shown}} +
+         .poses = Poses{{"hty", 2, batteryCupboard.open}, {"tha", 2, till.shown}} +
                   tileBox("matchbox") + drawer("opnum1") + Poses{{"opnum1", 1, drawerPushedShut}}},
 
         {.label = "zss5",

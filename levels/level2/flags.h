@@ -14,8 +14,9 @@ inline constexpr Item roundTile{11}, squareTile{12}, triangleTile{13}, starTile{
 /// Has an icon, but lies nowhere.
 inline constexpr Item spareItem{24};
 
-/// Something in the kitchen that opens. Most close-ups go by `shown`, which follows `open` each
-/// time the kitchen is entered.
+/// Something that opens. `shown` follows `open` each time its room is entered. A door that the
+/// room itself opens is posed by `open` everywhere, since the player may step from the room
+/// straight into a close-up of it; what only a close-up opens may go by either.
 struct Door {
     Flag open;
     Flag shown;

@@ -32,8 +32,9 @@ Pose fridgePicture() {
     return {fridgeOpen, {showFrame("cupboard8", 2), when(taken(iceBlock), hide("cupboard8.ice"))}};
 }
 
+/// The open door without its way through, which only the door's own close-up has.
 Pose doorPicture() {
-    return {"doo", 3, kitchenDoorOpen};
+    return {kitchenDoorOpen, {showFrame("doo", 3), hide("doo.firstroomopendoorhit")}};
 }
 
 View kitchen() {
@@ -70,7 +71,7 @@ View stoveCloseUp() {
                        {stoveLit, hide("hit19")},
                        fruitMachinePicture("frcom"),
                        standsOpen("staw.sta", plateCupboard.open),
-                       standsOpen("staw.ss", glassCupboard.shown, {tapHandle}),
+                       standsOpen("staw.ss", glassCupboard.open, {tapHandle}),
                        {"staw.sts", 2, kettleCupboardOpen},
                        standsOpen("cupboard13", jugCupboard.open, {emptyJug})},
     };
@@ -83,7 +84,7 @@ View fridgeCloseUp() {
         .controls = useTarget("hit3"),
         .poses = {{"frige", 2, fridgeOpen},
                   {triangleShownGone, hide("thing13")},
-                  standsOpen("fd.fd1", jugCupboard.shown, {emptyJug}),
+                  standsOpen("fd.fd1", jugCupboard.open, {emptyJug}),
                   {"cupboard14", 2, kettleCupboardOpen},
                   standsOpen("cupboard7", handleCupboard.open, {fridgeHandle}),
                   codeCupboardPicture(),
@@ -105,15 +106,15 @@ std::vector<View> kitchenViews() {
         // ----- Cupboards
         {.label = "zs1",
          .parent = "room1",
-         .poses = {{"cup1", 2, potCupboard.shown},
-                   {"cup2", 2, tileCupboard.shown},
-                   {"cup3", 2, cupCupboard.shown},
+         .poses = {{"cup1", 2, potCupboard.open},
+                   {"cup2", 2, tileCupboard.open},
+                   {"cup3", 2, cupCupboard.open},
                    fruitMachinePicture("frcom")}},
 
         {.label = "zs2",
          .parent = "room1",
-         .poses = Poses{{"cupin.cup4", 2, plateCupboard.shown},
-                        {"cupin.cup5", 2, glassCupboard.shown},
+         .poses = Poses{{"cupin.cup4", 2, plateCupboard.open},
+                        {"cupin.cup5", 2, glassCupboard.open},
                         {"cupin.sc", 2, kettleCupboardOpen},
                         fridgePicture()} +
                   stove("st"),
@@ -133,13 +134,13 @@ std::vector<View> kitchenViews() {
         {.label = "zs4",
          .parent = "room1",
          .controls = useTarget("hit7"),
-         .poses = {{"cupinn.cup8", 2, jugCupboard.shown},
+         .poses = {{"cupinn.cup8", 2, jugCupboard.open},
                    {"cupinn.cup9", 6, kettleCupboardOpen},
                    fridgePicture()}},
 
         {.label = "zs13",
          .parent = "room1",
-         .poses = {{"keycup", 2, handleCupboard.shown}, fridgePicture(), doorPicture()}},
+         .poses = {{"keycup", 2, handleCupboard.open}, fridgePicture(), doorPicture()}},
 
         // ----- Appliances and the door
         stoveCloseUp(),
@@ -161,7 +162,7 @@ std::vector<View> kitchenViews() {
          .parent = "room1",
          .controls = useTarget("hit4"),
          .poses = {{kitchenDoorOpen, {showFrame("door1", 3), hide("hit4")}},
-                   standsOpen("cupboard7", handleCupboard.shown, {fridgeHandle}),
+                   standsOpen("cupboard7", handleCupboard.open, {fridgeHandle}),
                    fridgePicture(),
                    codeCupboardPicture()}},
 
@@ -185,7 +186,7 @@ std::vector<View> kitchenViews() {
 
         {.label = "zs12",
          .parent = "room1",
-         .poses = {standsOpen("ocu", potCupboard.shown),
+         .poses = {standsOpen("ocu", potCupboard.open),
                    standsOpen("cupboard2", tileCupboard.open, {squareTile})},
          .then = set(strawberriesSeen)},
     };

@@ -15,7 +15,7 @@ Pose silverDrawer(const Path& holder = "table_mc") {
 }
 
 Pose cupboard(const Path& holder = "table_mc") {
-    return {holder + ".drw3", 2, cupboardOpen};
+    return standsOpen(holder + ".drw3", cupboardOpen, {sugarPot});
 }
 
 Pose envelopeDrawer(const Path& holder = "table_mc") {

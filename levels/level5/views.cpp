@@ -9,13 +9,23 @@ Pose openCanteen(std::string_view prefix) {
     return {canteenOpen, showFrames(numbered(prefix, 4), {3, 3, 3, 2})};
 }
 
-/// The wide views number their drawers differently from the close-ups.
+/// The wide views number their drawers differently from the close-ups. What is open shows its item
+/// until that is taken.
 Poses roomPictures() {
-    return {{"table_mc.drw4", 2, skyDrawerOpen},    {"table_mc.drw1", 4, brassDrawerOpen},
-            {"table_mc.drw2", 2, breadDrawerOpen},  {"table_mc.drw5", 2, codeDrawerOpen},
-            {"table_mc.drw3", 4, handleDrawerOpen}, {"table_mc.drw3.case_mc", 2, fruitCaseOpen},
-            {"table_mc.drw6", 4, silverDrawerOpen}, openCanteen("s"),
-            {"table_mc.plate_mc", 2, clocheOpen}};
+    const Poses frames{
+        {"table_mc.drw4", 2, skyDrawerOpen},    {"table_mc.drw1", 4, brassDrawerOpen},
+        {"table_mc.drw2", 2, breadDrawerOpen},  {"table_mc.drw5", 2, codeDrawerOpen},
+        {"table_mc.drw3", 4, handleDrawerOpen}, {"table_mc.drw3.case_mc", 2, fruitCaseOpen},
+        {"table_mc.drw6", 4, silverDrawerOpen}, openCanteen("s"),
+        {"table_mc.plate_mc", 2, clocheOpen}};
+    return frames + Poses{hideTaken(coaster, "table_mc.drw4"),
+                          hideTaken(breadKnife, "table_mc.drw1"),
+                          hideTaken(loaf, "table_mc.drw2"),
+                          hideTaken(doorKey, "table_mc.drw5"),
+                          hideTaken(brassKey, "table_mc.drw3.case_mc"),
+                          hideTaken(notepad, "table_mc.drw6"),
+                          hideTaken(pencil, "table_mc.plate_mc"),
+                          hideTaken(drawerHandle, "s4")};
 }
 
 /// A close-up that only has to be seen.
