@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "platform/advert_bounds.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -30,6 +31,7 @@ pugi::xml_node appendDrawing(pugi::xml_node card, const std::string& text) {
     if (!document.load_buffer(text.data(), text.size()) || !document.child("svg")) {
         throw FileError("it is not an SVG, PNG or JPEG picture");
     }
+    checkDrawing(text, document.child("svg"));
     const pugi::xml_node svg = card.append_copy(document.child("svg"));
     if (!svg.attribute("viewBox") && svg.attribute("width") && svg.attribute("height")) {
         setAttribute(svg, "viewBox",
@@ -40,8 +42,11 @@ pugi::xml_node appendDrawing(pugi::xml_node card, const std::string& text) {
 }
 
 pugi::xml_node appendPicture(pugi::xml_node card, const std::string& bytes) {
-    if (bytes.starts_with("\x89PNG")) return appendBitmap(card, "image/png", bytes);
-    if (bytes.starts_with("\xFF\xD8\xFF")) return appendBitmap(card, "image/jpeg", bytes);
+    const bool png = bytes.starts_with("\x89PNG");
+    if (png || bytes.starts_with("\xFF\xD8\xFF")) {
+        checkBitmap(bytes);
+        return appendBitmap(card, png ? "image/png" : "image/jpeg", bytes);
+    }
     return appendDrawing(card, bytes);
 }
 
