@@ -46,6 +46,13 @@ constexpr std::int64_t pixelsPerElement = std::int64_t{128} * 128;
 // Laying out a text takes time that grows with the square of its length.
 constexpr std::size_t longestText = 1'000;
 
+// A path that crosses itself takes a time that grows with the square of its length to record, and
+// again in each patch of the screen that it is drawn in. One of 4 KB, 500 lines across the banner,
+// takes 150 ms to draw; one of 5,000 lines 13 s. The game's longest path has 2.4 KB.
+constexpr std::size_t longestPath = 4096;
+// The bytes of all paths, each as often as references draw it: more than a kitchen has (27 KB).
+constexpr std::size_t mostPathData = 32 << 10;
+
 // librsvg's reader refuses names of 50,000 characters.
 constexpr std::size_t longestName = 1'000;
 
@@ -142,11 +149,13 @@ private:
 struct Load {
     std::size_t elements = 0;
     std::size_t characters = 0;  ///< Of its text.
+    std::size_t pathData = 0;    ///< Bytes of the paths that it draws.
     int depth = 0;               ///< Of the deepest element within, through references.
 
     void add(const Load& inner) {
         elements = std::min(elements + inner.elements, mostDrawn + 1);
         characters = std::min(characters + inner.characters, longestText + 1);
+        pathData = std::min(pathData + inner.pathData, mostPathData + 1);
         depth = std::max(depth, inner.depth + 1);
     }
 };
@@ -180,7 +189,13 @@ private:
     }
 
     Load explore(const drawing::Element& element, int depth) {
-        Load load{.elements = 1};
+        Load load{.elements = 1,
+                  .pathData = std::max(element["d"].size(), element["points"].size())};
+        if (load.pathData > longestPath) {
+            throw FileError("it has a path of " + std::to_string(load.pathData) +
+                            " bytes, more than the " + std::to_string(longestPath) +
+                            " that a path in an advert may have");
+        }
         for (const pugi::xml_node child : element.node.children()) {
             if (child.type() == pugi::node_pcdata) {
                 load.characters += std::string_view(child.value()).size();
@@ -199,6 +214,10 @@ private:
         if (load.elements > mostDrawn) {
             throw FileError("it draws more than " + std::to_string(mostDrawn) +
                             " elements, counting each time that a reference draws one");
+        }
+        if (load.pathData > mostPathData) {
+            throw FileError("its paths have more than " + std::to_string(mostPathData) +
+                            " bytes, counting each time that a reference draws one");
         }
         return load;
     }
@@ -219,7 +238,8 @@ private:
         const auto hash = reference.find('#');
         if (hash == std::string_view::npos) return;  // The drawing refuses it.
         if (hash > 0) {
-            // The picture lies beside the kit's folder, as the house adverts do.
+            // The picture lies beside the kit's folder, as the house adverts do. The game's own
+            // paths are known to draw quickly.
             const std::filesystem::path file(reference.substr(0, hash));
             const bool kit = file.lexically_normal().generic_string().starts_with("../kit/");
             load.add({.elements = kit ? kitWeight : artWeight});

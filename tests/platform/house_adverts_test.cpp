@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "drawing/library.h"
@@ -114,6 +115,20 @@ std::string markersOnMarkers(int levels) {
     }
     return svg("<defs>" + markers + "</defs><path d=\"" + corners +
                "\" stroke=\"red\" marker-mid=\"url(#m" + std::to_string(levels) + ")\"/>");
+}
+
+/// A path of straight lines between points scattered over the banner, so that it crosses itself at
+/// almost every line.
+std::string tangle(int lines, const std::string& attributes = "") {
+    std::minstd_rand random(1);
+    std::uniform_int_distribution<int> x(0, 727);
+    std::uniform_int_distribution<int> y(0, 89);
+    std::string path = "M0 0L";
+    for (int line = 0; line < lines; ++line) {
+        path += std::to_string(x(random)) + ' ' + std::to_string(y(random)) + ' ';
+    }
+    return "<path d=\"" + path + R"(" fill="none" stroke="red" stroke-width="3" )" + attributes +
+           "/>";
 }
 
 /// A picture that the game could not draw without crashing, ending, stalling or filling the
@@ -256,6 +271,12 @@ const CostlyPicture costlyPictures[] = {
                     dataUri("image/svg+xml", usesOfUses(9)) + "\"/>");
      }},
     {"LargePng", "bytes", [] { return blackPng(8, 8) + std::string(8 << 20, '\0'); }},
+    {"PathThatCrossesItself", "path of", [] { return svg(tangle(5'000)); }},
+    {"PathDrawnOften", "paths have",
+     [] {
+         return svg("<defs>" + tangle(500, R"(id="p")") + "</defs>" +
+                    repeated(10, R"(<use href="#p"/>)"));
+     }},
 };
 
 class CostlyPictureTest : public HouseAdvertsTest,
