@@ -14,7 +14,7 @@ Game::Game(const Options& options, shell::Sound& sound, shell::LinkOpener& links
       stage_(*library_, options.onDefect),
       renderer_(*library_),
       saveFile_(options.saveDir),
-      adverts_(stage_),
+      adverts_(stage_, *library_),
       shell_(stage_, {sound, saveFile_, adverts_, links, modules_, application}, settings_.shell,
              levels::builtInLevels(), options.seed) {
     stage_.root().addChild(adverts_.root());  // Last, so that adverts lie above the shell.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/advert_picture.h"
+#include "platform/advert_trial.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -12,7 +13,8 @@ constexpr auto fullScreenName = "advert";
 
 }  // namespace
 
-HouseAdverts::HouseAdverts(display::Stage& stage) : scene_(stage, display::emptySymbol()) {
+HouseAdverts::HouseAdverts(display::Stage& stage, drawing::Library& library)
+    : scene_(stage, display::emptySymbol()), library_(library) {
     root().gotoAndStop(1);
 }
 
@@ -58,7 +60,9 @@ const display::Symbol* HouseAdverts::fill(const std::string& unit, int width, in
     try {
         display::Art& art = scene_.stage().art();
         art.addFile(file, advertSvg(unit, width, height));
-        entry->second = &art.symbol(file + '#' + advertId);
+        const display::Symbol& picture = art.symbol(file + '#' + advertId);
+        tryAdvert(library_, picture, width, height);
+        entry->second = &picture;
     } catch (const std::runtime_error& error) {
         logLine("no advert from " + unit + ": " + error.what());
     }

@@ -146,6 +146,21 @@ TEST_F(Program, ABrokenAssetEndsItWithOneLine) {
     }
 }
 
+TEST_F(Program, AnAdvertThatCannotBeDrawnIsLeftOutWithOneLine) {
+    const VirtualScreen screen(320, 200);
+    const std::string picture = folder.write("dashes.svg", R"(
+        <svg xmlns="http://www.w3.org/2000/svg" width="728" height="90">
+          <circle r="30000" fill="none" stroke="red" stroke-dasharray="0.01"/>
+        </svg>)");
+    const std::string settings =
+        folder.write("adverts.toml", "[adverts]\nbanner = '" + picture + "'\n");
+    Process game = start({screen.variable(), LATCH_PROGRAM, "--settings", settings});
+    ASSERT_TRUE(comesToShow(screen, Twin().picture(320, 200))) << game.errors();
+
+    EXPECT_EQ(game.terminate(), 0);
+    expectOneLine(game.errors(), "no advert from " + picture);
+}
+
 TEST_F(Program, SaysWhyItCannotStart) {
     const std::string settings = folder.write("bad.toml", "links.rat = ''");
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{

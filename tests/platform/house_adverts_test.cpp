@@ -176,7 +176,7 @@ protected:
     drawing::Library library{LATCH_SOURCE_DIR "/assets"};
     display::Stage stage{library, [](const std::string& defect) { ADD_FAILURE() << defect; }};
     drawing::Renderer renderer{library};
-    HouseAdverts adverts{stage};
+    HouseAdverts adverts{stage, library};
 };
 
 TEST_F(HouseAdvertsTest, TheBannerFillsItsPlaceAtTheBottomCentreAndNoMore) {
@@ -271,12 +271,19 @@ const CostlyPicture costlyPictures[] = {
                     dataUri("image/svg+xml", usesOfUses(9)) + "\"/>");
      }},
     {"LargePng", "bytes", [] { return blackPng(8, 8) + std::string(8 << 20, '\0'); }},
+    {"DashesBeyondTheMemory", "cannot be drawn",
+     [] {
+         return svg(R"(<circle cx="364" cy="45" r="30000" fill="none" stroke="red" )"
+                    R"(stroke-dasharray="0.01"/>)");
+     }},
     {"PathThatCrossesItself", "path of", [] { return svg(tangle(5'000)); }},
     {"PathDrawnOften", "paths have",
      [] {
          return svg("<defs>" + tangle(500, R"(id="p")") + "</defs>" +
                     repeated(10, R"(<use href="#p"/>)"));
      }},
+    {"DashedPathThatCrossesItself", "ms to draw",
+     [] { return svg(tangle(500, R"(stroke-dasharray="1")")); }},
 };
 
 class CostlyPictureTest : public HouseAdvertsTest,
