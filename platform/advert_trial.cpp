@@ -20,8 +20,9 @@ using std::chrono::milliseconds;
 constexpr double screenScale = 1.5;
 
 // At that size the house banner takes 7 ms and the full-screen advert 90, as long as a first view
-// of a room. A slower advert would stall the game each time that it is drawn afresh.
-constexpr milliseconds budget{500};
+// of a room. An advert much slower than that would stall the game each time that it is drawn
+// afresh. The margin is wide, so that a slow or busy machine still shows the house adverts.
+constexpr milliseconds budget{1000};
 
 /// Adds every shape that the symbol shows, on whichever frame, where it shows it.
 void addShapes(const display::Symbol& symbol, const display::Matrix& toStage,
