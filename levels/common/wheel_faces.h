@@ -3,6 +3,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 // A lock's answer as the player reads it off the wheels, turned into the frames that show it. It
@@ -58,6 +59,16 @@ template <typename Face, std::size_t Count, std::size_t Size>
 consteval Answer<Size> faces(const Wheel<Face, Count>& wheel, const Face (&answer)[Size]) {
     Answer<Size> frames;
     for (std::size_t i = 0; i < Size; ++i) frames.frames[i] = wheel.frameOf(answer[i]);
+    return frames;
+}
+
+/// The answer on wheels that show a level's pictures in the order in which their enumeration names
+/// them, the first on frame 1: `faces({half, full, quarter})`.
+template <typename Face, std::size_t Size>
+requires std::is_enum_v<Face>
+consteval Answer<Size> faces(const Face (&answer)[Size]) {
+    Answer<Size> frames;
+    for (std::size_t i = 0; i < Size; ++i) frames.frames[i] = static_cast<int>(answer[i]) + 1;
     return frames;
 }
 

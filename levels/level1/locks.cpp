@@ -9,7 +9,6 @@ namespace {
 // What a wall tile shows, from frame 1: an arrow that asks for a turn, and then the pictures.
 enum class Tile { arrow, cup, fish, pear, spoon };
 using enum Tile;
-constexpr Wheel tile{arrow, cup, fish, pear, spoon};
 
 }  // namespace
 
@@ -38,7 +37,7 @@ Script tileLock() {
     return WheelLock{
         .wheels = {"wall_mc.f1_mc", "wall_mc.f2_mc", "wall_mc.f3_mc", "wall_mc.f4_mc"},
         .states = 5,
-        .target = faces(tile, {cup, spoon, pear, fish}),
+        .target = faces({cup, spoon, pear, fish}),
         .gate = bookRead,
         .onSolved = {set(tilesSolved), hide("wall_mc.f2_mc"), hide("wall_mc.f4_mc"),
                      show("tiles_mc"), playFrom("tiles_mc", 2)},

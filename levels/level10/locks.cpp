@@ -15,16 +15,12 @@ constexpr int pictures = 4;  // On a wheel that has no digits.
 // What the picture wheels show, from frame 1.
 enum class Syrup { half, full, quarter, threeQuarters };
 using enum Syrup;
-constexpr Wheel syrupWheel{half, full, quarter, threeQuarters};
 enum class Sweet { pretzel, biscuit, doughnut, lolly };
 using enum Sweet;
-constexpr Wheel sweetWheel{pretzel, biscuit, doughnut, lolly};
 enum class Poultry { drumstick, hen, wing, feather };
 using enum Poultry;
-constexpr Wheel poultryWheel{drumstick, hen, wing, feather};
 enum class Egg { striped, dotted, zigzag, plain };
 using enum Egg;
-constexpr Wheel eggWheel{striped, dotted, zigzag, plain};
 
 /// Asks for its advert at the solving tap, and not after the outcome.
 WheelFamily withEarlyAdvert(WheelFamily family) {
@@ -47,7 +43,7 @@ std::vector<Part> locks() {
                                 discard(orangeNapkin, napkinsSpent), goTo("s6")}},
         // The syrup bottles are half full, full, a quarter and three quarters full.
         WheelWidget{.symbol = "puzzled1", .family = family, .states = pictures,
-                    .target = faces(syrupWheel, {half, full, quarter, threeQuarters}),
+                    .target = faces({half, full, quarter, threeQuarters}),
                     .gate = bottlesSeen, .sets = poleCupboardOpen,
                     .outcome = goTo("s15")},
         // Against the coffee the jug reads 8275.
@@ -60,12 +56,12 @@ std::vector<Part> locks() {
                     .outcome = goTo("s20")},
         // The tissue's arrows pass lolly, doughnut, biscuit and pretzel.
         WheelWidget{.symbol = "puzzled4", .family = withEarlyAdvert(family), .states = pictures,
-                    .target = faces(sweetWheel, {lolly, doughnut, biscuit, pretzel}),
+                    .target = faces({lolly, doughnut, biscuit, pretzel}),
                     .gate = taken(tissue), .sets = knifeCupboardOpen,
                     .outcome = {discard(tissue, tissueSpent), goTo("s23")}},
         // By their stitches, the cloth has drumstick, hen and wing.
         WheelWidget{.symbol = "puzzled5", .family = family, .states = pictures,
-                    .target = faces(poultryWheel, {drumstick, hen, wing}),
+                    .target = faces({drumstick, hen, wing}),
                     .gate = clothUnfolded, .sets = ovenOpen,
                     .outcome = {discard(washedCloth, clothSpent), goTo("s28")}},
         // The oven's dishes hold 0, 2, 7 and 2 nuggets. Whoever knows that need not open it.
@@ -74,7 +70,7 @@ std::vector<Part> locks() {
                     .outcome = goTo("s31")},
         // From the smallest up, the eggs are striped, dotted, zigzag and plain.
         WheelWidget{.symbol = "puzzled7", .family = family, .states = pictures,
-                    .target = faces(eggWheel, {striped, dotted, zigzag, plain}),
+                    .target = faces({striped, dotted, zigzag, plain}),
                     .gate = eggDrawerOpen, .sets = boxCupboardOpen,
                     .outcome = goTo("s34")},
         // The ring's straight sides fit either way up. From afar it is a mere picture.

@@ -9,7 +9,6 @@ namespace {
 /// The fruit machine's reels, from frame 1.
 enum class Fruit { pineapple, strawberry, pear, apple, banana, lemon };
 using enum Fruit;
-constexpr Wheel reel{pineapple, strawberry, pear, apple, banana, lemon};
 
 /// The drawer's own wheels, which show 1 on frame 1.
 constexpr Wheel drawerWheel{"1234567890"};
@@ -17,7 +16,7 @@ constexpr Wheel drawerWheel{"1234567890"};
 /// One pineapple, two pears, three lemons, four bananas, five apples and six strawberries, and
 /// under its reels the machine has one to six dots.
 std::vector<int> fruitCode() {
-    return faces(reel, {pineapple, pear, lemon, banana, apple, strawberry});
+    return faces({pineapple, pear, lemon, banana, apple, strawberry});
 }
 
 /// The television shows 743.

@@ -32,17 +32,14 @@ struct Lock {
 // ----- The wheels that are not the kit's digits and letters, face by face from frame 1
 
 enum class Egg { plain, dots, stripes, zigzag };
-inline constexpr Wheel eggWheel{Egg::plain, Egg::dots, Egg::stripes, Egg::zigzag};
 /// Flowers by their petals.
 inline constexpr Wheel flowerWheel{3, 4, 5, 6};
 /// Stars by their points.
 inline constexpr Wheel starWheel{4, 5, 6, 8};
 enum class Shape { disc, square, triangle, heart };
-inline constexpr Wheel shapeWheel{Shape::disc, Shape::square, Shape::triangle, Shape::heart};
 /// Roman numerals from I to IX.
 inline constexpr Wheel romanWheel{1, 2, 3, 4, 5, 6, 7, 8, 9};
 enum class Arrow { up, right, down, left };
-inline constexpr Wheel arrowWheel{Arrow::up, Arrow::right, Arrow::down, Arrow::left};
 /// A note on a stave, by its line counted up from the middle one. It slides up and then down, so
 /// it passes the inner lines twice.
 inline constexpr Wheel noteSlider{0, 1, 2, 1, 0, -1, -2, -1};
@@ -55,7 +52,7 @@ inline constexpr Wheel noteSlider{0, 1, 2, 1, 0, -1, -2, -1};
 inline const Lock sweetLock{opened(21), sweetsSeen, 10, digits("2434"), {bill}};
 // Zigzag, plain, stripes, dots.
 inline const Lock eggLock{opened(17), read(eggCard), 4,
-                          faces(eggWheel, {Egg::zigzag, Egg::plain, Egg::stripes, Egg::dots}),
+                          faces({Egg::zigzag, Egg::plain, Egg::stripes, Egg::dots}),
                           {bakingPowder}, eggCard, spent(2)};
 // 26 July.
 inline const Lock dateLock{opened(15), read(calendarLeaf), 10, digits("2607"), {flour},
@@ -89,13 +86,13 @@ inline const Lock billLock{opened(23), read(bill), 10, digits("1703"), {fishBall
 // Disc, square, heart, triangle.
 inline const Lock mugLock{
     opened(45), mugsSeen, 4,
-    faces(shapeWheel, {Shape::disc, Shape::square, Shape::heart, Shape::triangle}), {plantFood}};
+    faces({Shape::disc, Shape::square, Shape::heart, Shape::triangle}), {plantFood}};
 // Ladybirds of IX, II, VI and III spots.
 inline const Lock ladybirdLock{opened(25), read(ladybirdCard), 9, faces(romanWheel, {9, 2, 6, 3}),
                                {starCard, starBalloon}, ladybirdCard, spent(12)};
 // The oven's knobs point left, down, up and right.
 inline const Lock knobLock{opened(14), knobsSeen, 4,
-                           faces(arrowWheel, {Arrow::left, Arrow::down, Arrow::up, Arrow::right}),
+                           faces({Arrow::left, Arrow::down, Arrow::up, Arrow::right}),
                            {alphabetCard}};
 // These two have no wheels: see puzzles.h.
 inline const Lock buttonLock{.open = opened(13), .gate = samplerSeen, .holds = {timeCard}};

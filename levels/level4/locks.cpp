@@ -10,10 +10,8 @@ namespace {
 // The pictures on the wheels and the tiles, from frame 1.
 enum class Shape { circle, triangle, square, star, heart };
 using enum Shape;
-constexpr Wheel shapeWheel{circle, triangle, square, star, heart};
 enum class Dish { fish, soup, cake };
 using enum Dish;
-constexpr Wheel dishTile{fish, soup, cake};
 
 // The picture shows 6 cherries, 1 pear and 3 lemons.
 Part fruitLock() {
@@ -33,7 +31,7 @@ Part jarLock() {
         .symbol = "lev2_puz2",
         .family = runningCounter(),
         .states = 5,
-        .target = faces(shapeWheel, {star, triangle, square, heart}),
+        .target = faces({star, triangle, square, heart}),
         .gate = jarsSeen,
         .sets = tinDrawerOpen,
         .outcome = goTo("s5"),
@@ -58,7 +56,7 @@ Part menuTiles() {
     const Script tiles = TileSwap{
         .tiles = numbered("s", 3),
         .start = {1, 3, 2},
-        .target = faces(dishTile, {soup, fish, cake}),
+        .target = faces({soup, fish, cake}),
         .gate = menuRead,
         .onSolved = {interstitial(), after(100ms, openBox)},
     };

@@ -15,10 +15,8 @@ constexpr Wheel knifeWheel{fork, spoon, knife};
 constexpr Wheel spoonWheel{knife, fork, spoon};
 enum class Fruit { plum, pear, apple, banana, grapes };
 using enum Fruit;
-constexpr Wheel fruitWheel{plum, pear, apple, banana, grapes};
 enum class Shape { heart, circle, square, triangle, star };
 using enum Shape;
-constexpr Wheel shapeWheel{heart, circle, square, triangle, star};
 
 // The clock has its sun at 3, its moon at 6 and its cloud at 9.
 Part skyLock() {
@@ -51,7 +49,7 @@ Part fruitLock() {
         .symbol = "lev3_puz3",
         .family = runningCounter(),
         .states = 5,
-        .target = faces(fruitWheel, {pear, apple, banana}),
+        .target = faces({pear, apple, banana}),
         .gate = fruitSeen,
         .sets = fruitCaseOpen,
         .outcome = showFrame(itsParent, 5),
@@ -64,7 +62,7 @@ Part clocheLock() {
         .symbol = "lev3_puz4",
         .family = runningCounter(),
         .states = 5,
-        .target = faces(shapeWheel, {circle, square, triangle}),
+        .target = faces({circle, square, triangle}),
         .gate = coasterTurned,
         .sets = clocheOpen,
         .outcome = {consume(coaster), showFrame(itself, 2)},

@@ -13,11 +13,9 @@ namespace {
 constexpr Wheel dashedDigits{"-0123456789"};
 enum class Utensil { whisk, ladle, spatula };
 using enum Utensil;
-constexpr Wheel utensilWheel{whisk, ladle, spatula};
 /// A carrot, by where it points.
 enum class Carrot { up, right, down, left };
 using enum Carrot;
-constexpr Wheel carrotWheel{up, right, down, left};
 /// The pieces of a picture in nine tiles. The owl's tiles have them in reading order; the cat's
 /// run each row from right to left.
 enum class Piece { topLeft, top, topRight, left, middle, right, bottomLeft, bottom, bottomRight };
@@ -74,7 +72,7 @@ std::vector<Part> locks() {
         WheelWidget{.symbol = "lev4_puz5",
                     .family = runningCounter(),
                     .states = 3,
-                    .target = faces(utensilWheel, {whisk, ladle, spatula}),
+                    .target = faces({whisk, ladle, spatula}),
                     .gate = railSeen,
                     .sets = railDrawerOpen,
                     .outcome = goTo("s16")},
@@ -83,7 +81,7 @@ std::vector<Part> locks() {
         WheelWidget{.symbol = "lev4_puz6",
                     .family = runningCounter(),
                     .states = 4,
-                    .target = faces(carrotWheel, {up, down, down, right, left, up}),
+                    .target = faces({up, down, down, right, left, up}),
                     .gate = taken(recipeCard),
                     .sets = carrotDrawerOpen,
                     .outcome = {consume(recipeCard), goTo("s19")}},

@@ -10,13 +10,10 @@ namespace {
 // The pictures on the wheels, from frame 1.
 enum class Cutlery { fork, spoon, knife };
 using enum Cutlery;
-constexpr Wheel cutleryWheel{fork, spoon, knife};
 enum class Shape { circle, square, triangle };
 using enum Shape;
-constexpr Wheel shapeWheel{circle, square, triangle};
 enum class Glass { empty, halfFull, full };
 using enum Glass;
-constexpr Wheel glassWheel{empty, halfFull, full};
 
 }  // namespace
 
@@ -40,7 +37,7 @@ std::vector<Part> locks() {
         WheelWidget{.symbol = "lev5_puz6",
                     .family = runningCounter(),
                     .states = 3,
-                    .target = faces(cutleryWheel, {knife, fork, spoon}),
+                    .target = faces({knife, fork, spoon}),
                     .gate = paperUnfolded,
                     .sets = tableDrawerOpen,
                     .outcome = {consume(paper), goTo("s17")}},
@@ -49,7 +46,7 @@ std::vector<Part> locks() {
         WheelWidget{.symbol = "lev5_puz3",
                     .family = runningCounter(),
                     .states = 3,
-                    .target = faces(shapeWheel, {triangle, circle, square}),
+                    .target = faces({triangle, circle, square}),
                     .gate = plateTurned,
                     .sets = ovenDrawerOpen,
                     .outcome = goTo("s6")},
@@ -66,7 +63,7 @@ std::vector<Part> locks() {
         WheelWidget{.symbol = "lev5_puz5",
                     .family = runningCounter(),
                     .states = 3,
-                    .target = faces(glassWheel, {full, halfFull, empty}),
+                    .target = faces({full, halfFull, empty}),
                     .gate = drinksCardRead,
                     .sets = drinksBoxOpen,
                     .outcome = {consume(drinksCard), goTo("s13")}},

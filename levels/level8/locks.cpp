@@ -14,10 +14,8 @@ namespace {
 constexpr Wheel cupWheel{1, 2, 3, 4, 5};
 enum class Shape { circle, square, triangle, star };
 using enum Shape;
-constexpr Wheel shapeWheel{circle, square, triangle, star};
 enum class Vegetable { carrot, tomato, mushroom, pepper };
 using enum Vegetable;
-constexpr Wheel vegetableWheel{carrot, tomato, mushroom, pepper};
 
 WheelFamily turningAtOnce() {
     WheelFamily family = explicitTest();
@@ -52,7 +50,7 @@ Part shapeLock() {
     return WheelWidget{.symbol = "shapepuz",
                        .family = explicitTest(),
                        .states = 4,
-                       .target = faces(shapeWheel, {triangle, star, square, circle}),
+                       .target = faces({triangle, star, square, circle}),
                        .gate = burgerDressed,
                        .sets = shapeDrawerOpen,
                        .outcome = {discard(hotBurger, burgerSpent), goTo("zoom16")}};
@@ -63,7 +61,7 @@ Part vegetableLock() {
     return WheelWidget{.symbol = "vegpuz",
                        .family = turningAtOnce(),
                        .states = 4,
-                       .target = faces(vegetableWheel, {tomato, carrot, pepper, mushroom}),
+                       .target = faces({tomato, carrot, pepper, mushroom}),
                        .gate = vegetablesFried,
                        .sets = stoveDrawerOpen,
                        .outcome = goTo("zoom22")};

@@ -8,11 +8,9 @@ namespace {
 
 // What the picture wheels show, from frame 1.
 enum class Slice { ring, star, leaf, diamond };
-constexpr Wheel sliceWheel{Slice::ring, Slice::star, Slice::leaf, Slice::diamond};
 /// A square of the pizza, by its topping. Frame n is the pizza's nth square, in reading order.
 enum class Topping { salami, mushroom, leaf, prawn, egg, olive, sardine, chilli, pineapple };
 using enum Topping;
-constexpr Wheel pizzaSquare{salami, mushroom, leaf, prawn, egg, olive, sardine, chilli, pineapple};
 
 }  // namespace
 
@@ -22,14 +20,13 @@ std::vector<Part> locks() {
 
     return {
         // The fried slices stand in a row: leaf, diamond, ring, star.
-        WheelWidget{
-            .symbol = "colorpuz",
-            .family = withVideo,
-            .states = 4,
-            .target = faces(sliceWheel, {Slice::leaf, Slice::diamond, Slice::ring, Slice::star}),
-            .gate = slicesServed,
-            .sets = sliceDrawerOpen,
-            .outcome = goTo("zoom3")},
+        WheelWidget{.symbol = "colorpuz",
+                    .family = withVideo,
+                    .states = 4,
+                    .target = faces({Slice::leaf, Slice::diamond, Slice::ring, Slice::star}),
+                    .gate = slicesServed,
+                    .sets = sliceDrawerOpen,
+                    .outcome = goTo("zoom3")},
 
         // The note says 8549, in mirror writing.
         WheelWidget{.symbol = "fridgepuz",
@@ -70,8 +67,8 @@ std::vector<Part> locks() {
         WheelWidget{.symbol = "pizzapuz",
                     .family = explicitTest(),
                     .states = 9,
-                    .target = faces(pizzaSquare, {salami, mushroom, leaf, prawn, egg, olive,
-                                                  sardine, chilli, pineapple}),
+                    .target = faces(
+                        {salami, mushroom, leaf, prawn, egg, olive, sardine, chilli, pineapple}),
                     .gate = pizzaSeen,
                     .sets = doorOpen,
                     .outcome = {discard(pizzaBox, pizzaSpent), goTo("zoom19")}},
