@@ -1,5 +1,9 @@
 #include "levels/common/wheel_lock.h"
 
+#include <string>
+
+#include "levels/common/level.h"
+
 namespace levels {
 namespace {
 
@@ -24,6 +28,14 @@ WheelLock::operator Script() const {
     std::vector<Script> arm(wheels.size());
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         arm[i] = on(event, wheels[i], {turn(faces[i], states), test});
+    }
+    // An answer that leaves wheels out would open the lock whatever they show.
+    if (!target.empty() && target.size() != wheels.size()) {
+        arm.emplace_back([wheels = wheels.size(), faces = target.size()](const Cue& cue) {
+            cue.level.scene().stage().reportDefect("a lock of " + std::to_string(wheels) +
+                                                   " wheels has an answer of " +
+                                                   std::to_string(faces) + " faces");
+        });
     }
     return arm;
 }

@@ -78,6 +78,20 @@ TEST_F(Scripts, TheTimerStartsOnceAndTheExitRunsOnce) {
                 ElementsAre("timer", "hide options", "save", "score", "save", "escapepage"));
 }
 
+TEST_F(Scripts, AWheelLockWhoseAnswerLeavesAWheelOutIsADefect) {
+    prepare(variants::levels4to7());
+    plan.parts[1] = WheelWidget{.symbol = "widget",
+                                .family = runningCounter(),
+                                .states = 3,
+                                .target = {2, 1},
+                                .wheels = 3,
+                                .sets = opened};
+    start();
+    tap("hit1");
+    wait(300ms);
+    EXPECT_THAT(std::exchange(defects, {}), ElementsAre(HasSubstr("an answer of 2 faces")));
+}
+
 TEST_F(Scripts, AWheelLockOpensOnlyOnATurnMadeAfterItsGate) {
     prepare(variants::levels4to7());
     plan.parts[1] = WheelWidget{.symbol = "widget",
