@@ -96,7 +96,8 @@ void readInto(Entries& entries, const fs::path& file) {
     }
 }
 
-/// Why a download could not go to `address` as it is written, if it could not.
+/// Why a download could not go to `address`, which starts with https://, as it is written; nothing
+/// if it could.
 std::optional<std::string> addressFault(const std::string& address) {
     // curl refuses these too, but says less; and it would see the address only up to a NUL.
     const auto isControl = [](unsigned char c) { return std::iscntrl(c) != 0; };
@@ -108,15 +109,12 @@ std::optional<std::string> addressFault(const std::string& address) {
     const CURLUcode fault = curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0);
     if (fault == CURLUE_NO_HOST) return "has no host";
     if (fault != CURLUE_OK) return std::string("is malformed: ") + curl_url_strerror(fault);
-    const auto part = [&](CURLUPart which) {
-        char* text = nullptr;
-        std::string value = curl_url_get(url.get(), which, &text, 0) == CURLUE_OK ? text : "";
-        curl_free(text);
-        return value;
-    };
-    if (part(CURLUPART_SCHEME) != "https") return "must start with https://";
+    char* host = nullptr;
+    const bool hasHost =
+        curl_url_get(url.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK && host && *host != '\0';
+    curl_free(host);
     // With a third slash, curl takes the start of the path for the host.
-    if (part(CURLUPART_HOST).empty() || address.starts_with("https:///")) return "has no host";
+    if (!hasHost || address.starts_with("https:///")) return "has no host";
     return std::nullopt;
 }
 
